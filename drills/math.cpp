@@ -1,0 +1,110 @@
+#include "drills/math.h"
+
+#include <QRadioButton>
+
+#include "drills/arithmetic.h"
+#include "exercise/exercise.h"
+#include "exercise/matching.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr FormRow kForm{"math", "100以内的加减乘除", 7305, 5820};
+
+constexpr std::uint32_t kBlue = 0x00FF0000, kDesktop = 0x80000001, kOlive = 0x00008080;
+constexpr FontSpec kSong12{"华文中宋", 12, true};
+
+constexpr ControlRow kLayout[] = {
+    {.name = "remind", .kind = Kind::Label, .caption = "请选择加减乘除", .left = 720, .top = 360, .width = 3975,
+     .height = 615, .font = {"华文中宋", 24, true}, .fore = 0x00FF00FF, .style = style::Transparent | style::Center},
+    {.name = "label1", .kind = Kind::Label, .left = 600, .top = 1920, .width = 2775, .height = 735,
+     .font = {"MS Sans Serif", 24, true}, .fore = kBlue, .style = style::Transparent | style::Right},
+    {.name = "Image1", .kind = Kind::Image, .left = 1920, .top = 2040, .width = 330, .height = 315,
+     .style = style::Hidden, .picture = "division"},
+    {.name = "output", .kind = Kind::TextBox, .left = 3360, .top = 1920, .width = 975, .height = 735,
+     .font = {"MS Sans Serif", 24, true}, .fore = kBlue, .back = 0x80000004, .style = style::Center},
+    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 3600, .width = 4695, .height = 615,
+     .font = {"华文中宋", 18, true}, .fore = 0x000000FF, .style = style::Transparent | style::Center},
+    {.name = "Frame1", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 240, .width = 1695,
+     .height = 2655, .font = {"华文中宋", 15.75, true}, .fore = kOlive},
+    {.name = "Option1", .kind = Kind::Option, .caption = "加法", .left = 360, .top = 360, .width = 1095, .height = 615,
+     .font = {"华文中宋", 15, true}, .fore = kDesktop, .in = "Frame1"},
+    {.name = "Option2", .kind = Kind::Option, .caption = "减法", .left = 360, .top = 840, .width = 1095, .height = 615,
+     .font = {"华文中宋", 15, true}, .fore = kDesktop, .in = "Frame1"},
+    {.name = "Option5", .kind = Kind::Option, .caption = "乘法", .left = 360, .top = 1440, .width = 1095,
+     .height = 495, .font = {"华文中宋", 15, true}, .fore = kDesktop, .in = "Frame1"},
+    {.name = "Option6", .kind = Kind::Option, .caption = "除法", .left = 360, .top = 1920, .width = 1095,
+     .height = 495, .font = {"华文中宋", 15.75, true}, .fore = kDesktop, .in = "Frame1"},
+    {.name = "Frame2", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 3120, .width = 1695,
+     .height = 2415, .font = {"华文中宋", 15.75, true}, .fore = kOlive},
+    {.name = "Option3", .kind = Kind::Option, .caption = "0--20", .left = 240, .top = 600, .width = 1215,
+     .height = 495, .font = {"MS Sans Serif", 13.5, true}, .fore = kDesktop, .in = "Frame2"},
+    {.name = "Option4", .kind = Kind::Option, .caption = "20-100", .left = 240, .top = 1440, .width = 1335,
+     .height = 735, .font = {"MS Sans Serif", 13.5, true}, .fore = kDesktop, .in = "Frame2"},
+    {.name = "next", .kind = Kind::Button, .caption = "下一题", .left = 720, .top = 4680, .width = 975, .height = 495,
+     .font = kSong12},
+    {.name = "Command1", .kind = Kind::Button, .caption = "帮助", .left = 2160, .top = 4680, .width = 975,
+     .height = 495, .font = kSong12},
+    {.name = "exit", .kind = Kind::Button, .caption = "退出", .left = 3600, .top = 4680, .width = 975, .height = 495,
+     .font = kSong12},
+    {.name = "mciwave", .kind = Kind::Sound, .left = 960, .top = 1200, .width = 3540, .height = 495},
+};
+
+constexpr Conventions kConventions{
+    .feedback = "Label2",
+    .answerOpenFlag = true,
+    .sound = true,
+    .next = "next",
+    .help = "Command1",
+    .helpText = "可先随意选取加减乘除法和计算范围，再计算结果",
+    .exit = "exit",
+    .onExit = OnExit::Hide,
+    .backTo = "formula",
+};
+
+class MathDrill : public Exercise {
+public:
+    MathDrill() : Exercise(kForm, kLayout, kConventions) {
+        // The options only choose what the next question will be.
+        onGotFocus("Option1", [this] { m_operation = "+"; });
+        onGotFocus("Option2", [this] { m_operation = "-"; });
+        onClick("Option5", [this] { m_operation = "*"; });
+        onClick("Option6", [this] { m_operation = "/"; });
+        onClick("Option3", [this] { m_rangeCode = "10"; });
+        onClick("Option4", [this] { m_rangeCode = "100"; });
+        onKeyPress("output", [this](int code) {
+            if (code == 13)
+                judge(matching::exactText(textBox("output")->text(), m_answer));
+        });
+    }
+
+private:
+    void start() override {
+        m_operation = "+";
+        m_rangeCode = "10";
+        // The options show what the questions will be: addition in 0--20.
+        option("Option1")->setChecked(true);
+        option("Option3")->setChecked(true);
+        setFocusTo("Option1");
+    }
+
+    void newQuestion() override {
+        openQuestion();
+        setFeedback({});
+        setShown("Image1", false);
+        textBox("output")->clear();
+        setFocusTo("output");
+        const ArithmeticQuestion q = poseArithmetic(m_operation, m_rangeCode, *services().random);
+        setCaption("label1", q.text);
+        setShown("Image1", q.divisionSign);
+        m_answer = q.answer;
+    }
+
+    QString m_operation = "+";
+    QString m_rangeCode = "10";
+    int m_answer = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeMath() { return std::make_unique<MathDrill>(); }

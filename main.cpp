@@ -1,0 +1,20 @@
+#include <QApplication>
+#include <cstdio>
+
+#include "exercise/registry.h"
+#include "platform/application.h"
+#include "platform/formmanager.h"
+
+int main(int argc, char* argv[]) {
+    if (!displayAvailable()) {
+        std::fprintf(stderr,
+                     "suanyuan: no display found; start it on a desktop, or set QT_QPA_PLATFORM=offscreen\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    setUpApplication();
+    FormManager forms;
+    addAllWindows(forms);
+    forms.show(QStringLiteral("mathfirst"));
+    return app.exec();
+}

@@ -1,0 +1,25 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "platform/fonts.h"
+#include "platform/pictures.h"
+
+bool displayAvailable() {
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+           qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+void setUpApplication() {
+    fonts::install();
+    // One look on every desktop, so the stored button colours always show.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QIcon icon;
+    for (double scale : {0.5, 1.0, 2.0})
+        icon.addPixmap(pictures::pixmap(QStringLiteral("icon"), scale));
+    QApplication::setWindowIcon(icon);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/canvas.h"
+
+class QMovie;
+
+// A drawing surface: paints its kept drawing over its background colour.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent);
+    Canvas& canvas() { return m_canvas; }
+    void setScale(double scale) { m_scale = scale; update(); }
+    void setBorder(bool border) { m_border = border; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    Canvas m_canvas;
+    double m_scale = 1.0;
+    bool m_border = true;
+};
+
+// Shows one picture of the library, at its own size.
+class ImageBox : public QWidget {
+public:
+    explicit ImageBox(QWidget* parent) : QWidget(parent) {}
+    const QString& picture() const { return m_picture; }
+    void setPicture(const QString& name) { m_picture = name; update(); }
+    void setScale(double scale) { m_scale = scale; update(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_picture;
+    double m_scale = 1.0;
+};
+
+// Plays an animated picture file in its rectangle; a missing or unreadable
+// file leaves the rectangle empty.
+class Animation : public QLabel {
+public:
+    explicit Animation(QWidget* parent);
+    void setFile(const QString& path);
+    const QString& file() const { return m_file; }
+    bool isPlaying() const;
+    void setScale(double scale);
+
+private:
+    QString m_file;
+    QMovie* m_movie = nullptr;
+    double m_scale = 1.0;
+};
+
+// A timer of a window: ticks from loading on, also while the window is
+// hidden. Tests switch automatic ticking off and call tick() themselves.
+class Timer : public QObject {
+public:
+    Timer(QObject* parent, int interval);
+    void setInterval(int ms);
+    int interval() const { return m_interval; }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return m_enabled; }
+    void tick() { if (m_enabled && onTick) onTick(); }
+    std::function<void()> onTick;
+
+private:
+    void restart();
+    QTimer m_timer;
+    int m_interval = 0;
+    bool m_enabled = true;
+};

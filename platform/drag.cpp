@@ -1,0 +1,143 @@
+// Mouse, keyboard and manual drag handling of a form. Everything is built on
+// the events' own positions, never on the global cursor, so it behaves the
+// same on every platform, offscreen and in tests.
+#include <QApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/form.h"
+#include "platform/pictures.h"
+#include "platform/twips.h"
+
+namespace {
+
+int buttonCode(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int shiftCode(Qt::KeyboardModifiers m) {
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+}  // namespace
+
+void Form::beginDrag(const QString& source) {
+    QWidget* w = control(source);
+    if (!w)
+        return;
+    if (m_dragSource)
+        endDrag();
+    m_dragSource = w;
+    m_dragInside.clear();
+    const QString icon = m_dragIcons.value(source);
+    if (!icon.isEmpty() && pictures::has(icon))
+        QApplication::setOverrideCursor(QCursor(pictures::cursorPixmap(icon)));
+    else
+        QApplication::setOverrideCursor(QCursor(Qt::DragMoveCursor));
+}
+
+void Form::endDrag() {
+    if (!m_dragSource)
+        return;
+    m_dragSource = nullptr;
+    m_dragInside.clear();
+    QApplication::restoreOverrideCursor();
+}
+
+void Form::dragMove(QWidget* from, QPointF pos) {
+    const QPoint at = from->mapTo(this, pos.toPoint());
+    // Copy: a handler may end the drag, which stops the notices at once.
+    const auto targets = m_dropTargets;
+    for (const auto& [target, handler] : targets) {
+        if (!m_dragSource)
+            return;
+        const QRect area(target->mapTo(this, QPoint(0, 0)), target->size());
+        const bool inside = target->isVisible() && area.contains(at);
+        const auto known = std::find(m_dragInside.begin(), m_dragInside.end(), target);
+        const bool wasInside = known != m_dragInside.end();
+        if (!inside && !wasInside)
+            continue;
+        int state = 2;
+        if (inside && !wasInside) {
+            state = 0;
+            m_dragInside.push_back(target);
+        } else if (!inside) {
+            state = 1;
+            m_dragInside.erase(known);
+        }
+        const QPoint local = at - area.topLeft();
+        handler(m_dragSource, twips::fromPixels(local.x(), m_scale), twips::fromPixels(local.y(), m_scale), state);
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        m_pressed = watched;
+        if (auto it = m_mouseDowns.constFind(watched); it != m_mouseDowns.constEnd()) {
+            const auto handler = *it;
+            handler(buttonCode(me->button()), shiftCode(me->modifiers()), twips::fromPixels(me->position().x(), m_scale),
+                    twips::fromPixels(me->position().y(), m_scale));
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (m_dragSource && (me->buttons() & Qt::MouseButtonMask))
+            dragMove(w, me->position());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const bool wasPressed = m_pressed == watched;
+        m_pressed = nullptr;
+        // Releasing the button ends a drag that no target took: nothing moves.
+        if (m_dragSource)
+            endDrag();
+        if (wasPressed && w->rect().contains(me->position().toPoint())) {
+            if (auto it = m_clicks.constFind(watched); it != m_clicks.constEnd()) {
+                const auto handler = *it;
+                handler();
+                return true;
+            }
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        auto it = m_keys.constFind(watched);
+        if (it == m_keys.constEnd())
+            return false;
+        int code = 0;
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!ke->text().isEmpty())
+            code = ke->text().at(0).unicode();
+        if (code == 0)
+            return false;
+        const auto handler = *it;
+        handler(code);
+        // Enter has done its work; every other key takes its ordinary effect.
+        return code == 13;
+    }
+    case QEvent::FocusIn: {
+        if (auto it = m_focus.constFind(watched); it != m_focus.constEnd()) {
+            const auto handler = *it;
+            handler();
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}

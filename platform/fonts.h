@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+
+// The faces the layouts name, and how they map onto the fonts the program
+// finds on the machine.
+struct FontSpec {
+    const char* face = nullptr;  // nullptr: the control's default font
+    double size = 8.25;          // points
+    bool bold = true;
+};
+
+namespace fonts {
+
+// Points at the design size are turned into pixels at 96 dots per inch.
+inline constexpr double kPixelsPerPoint = 96.0 / 72.0;
+
+// Makes "华文中宋", "宋体", "黑体" and "MS Sans Serif" resolve to the Simplified
+// Chinese faces; without this fontconfig hands Chinese text to the Japanese
+// variant. Call once at start, before any window is made.
+void install();
+
+// The font for a layout's face at the given window scale.
+QFont font(const FontSpec& spec, double scale);
+
+}  // namespace fonts

@@ -1,0 +1,348 @@
+#include "platform/form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/formmanager.h"
+#include "platform/pictures.h"
+#include "platform/twips.h"
+
+namespace {
+
+void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t stored) {
+    if (stored == colors::Unset)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(role, colors::fromStored(stored));
+    w->setPalette(pal);
+}
+
+Qt::Alignment alignmentOf(unsigned s) {
+    const Qt::Alignment horizontal = (s & style::Center) ? Qt::AlignHCenter
+                                     : (s & style::Right) ? Qt::AlignRight
+                                                          : Qt::AlignLeft;
+    return horizontal;
+}
+
+}  // namespace
+
+Form::Form(const FormRow& form, std::span<const ControlRow> layout)
+    : m_name(QString::fromUtf8(form.name)), m_designTwips(form.width, form.height) {
+    setObjectName(m_name);
+    setWindowTitle(QString::fromUtf8(form.caption));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_backColor = form.back == colors::Unset ? colors::fromStored(0x8000000Fu) : colors::fromStored(form.back);
+    if (form.picture)
+        m_background = QString::fromUtf8(form.picture);
+    m_canvas.changed = [this] { update(); };
+    for (const ControlRow& row : layout)
+        build(row);
+    resize(designSize());
+}
+
+Form::~Form() {
+    if (m_dragSource)
+        endDrag();
+}
+
+QSize Form::designSize() const {
+    return QSize(static_cast<int>(std::lround(m_designTwips.width() / twips::kPerPixel)),
+                 static_cast<int>(std::lround(m_designTwips.height() / twips::kPerPixel)));
+}
+
+void Form::build(const ControlRow& row) {
+    const QString name = QString::fromUtf8(row.name);
+    QWidget* parent = this;
+    if (row.in)
+        parent = m_widgets.value(QString::fromUtf8(row.in), this);
+
+    if (row.kind == Kind::Sound) {
+        m_sounds.push_back(std::make_unique<SoundPlayer>(name));
+        return;
+    }
+    if (row.kind == Kind::Timer) {
+        auto* timer = new Timer(this, row.interval);
+        timer->setObjectName(name);
+        m_timers.insert(name, timer);
+        return;
+    }
+
+    const QString caption = QString::fromUtf8(row.caption);
+    QWidget* w = nullptr;
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
+        label->setWordWrap(row.style & style::WordWrap);
+        label->setAutoFillBackground(!(row.style & style::Transparent));
+        if (row.style & style::Border)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        setColour(label, QPalette::WindowText, row.fore);
+        setColour(label, QPalette::Window, row.back);
+        if (row.style & style::Clickable)
+            label->setCursor(Qt::PointingHandCursor);
+        w = label;
+        break;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(caption, parent);
+        button->setFocusPolicy(Qt::StrongFocus);
+        if (row.style & style::Graphical) {
+            setColour(button, QPalette::Button, row.back);
+            button->setAutoFillBackground(true);
+        }
+        setColour(button, QPalette::ButtonText, row.fore);
+        w = button;
+        break;
+    }
+    case Kind::TextBox: {
+        auto* edit = new QLineEdit(caption, parent);
+        edit->setAlignment(alignmentOf(row.style) | Qt::AlignVCenter);
+        edit->setFrame(!(row.style & style::NoBorder));
+        setColour(edit, QPalette::Text, row.fore);
+        setColour(edit, QPalette::Base, row.back);
+        w = edit;
+        break;
+    }
+    case Kind::Option: {
+        auto* option = new QRadioButton(caption, parent);
+        setColour(option, QPalette::WindowText, row.fore);
+        w = option;
+        break;
+    }
+    case Kind::Frame: {
+        auto* frame = new QGroupBox(caption, parent);
+        setColour(frame, QPalette::WindowText, row.fore);
+        w = frame;
+        break;
+    }
+    case Kind::PictureBox: {
+        auto* box = new PictureBox(parent);
+        box->setBorder(!(row.style & style::NoBorder));
+        setColour(box, QPalette::Window, row.back == colors::Unset ? 0x8000000Fu : row.back);
+        w = box;
+        break;
+    }
+    case Kind::Image: {
+        auto* image = new ImageBox(parent);
+        if (row.picture)
+            image->setPicture(QString::fromUtf8(row.picture));
+        w = image;
+        break;
+    }
+    case Kind::Animation:
+        w = new Animation(parent);
+        break;
+    case Kind::Sound:
+    case Kind::Timer:
+        return;
+    }
+
+    w->setObjectName(name);
+    w->installEventFilter(this);
+    if (row.style & style::Hidden)
+        w->hide();
+    m_widgets.insert(name, w);
+    if (row.dragIcon)
+        m_dragIcons.insert(name, QString::fromUtf8(row.dragIcon));
+
+    Placed p;
+    p.widget = w;
+    p.rect = QRectF(row.left, row.top, row.width, row.height);
+    p.font = row.font;
+    p.hasFont = row.font.face != nullptr;
+    p.inFrame = parent != this;
+    p.name = name;
+    m_placed.push_back(p);
+    place(m_placed.back());
+}
+
+void Form::place(const Placed& p) {
+    p.widget->setGeometry(twips::toPixels(p.rect, m_scale, p.inFrame ? QPointF() : m_origin));
+    if (p.hasFont)
+        p.widget->setFont(fonts::font(p.font, m_scale));
+    else
+        p.widget->setFont(fonts::font(FontSpec{nullptr, 9, false}, m_scale));
+    if (auto* box = dynamic_cast<PictureBox*>(p.widget))
+        box->setScale(m_scale);
+    else if (auto* image = dynamic_cast<ImageBox*>(p.widget))
+        image->setScale(m_scale);
+    else if (auto* anim = dynamic_cast<Animation*>(p.widget))
+        anim->setScale(m_scale);
+}
+
+Form::Placed* Form::placed(const QString& name) {
+    for (Placed& p : m_placed)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+const Form::Placed* Form::placed(const QString& name) const {
+    return const_cast<Form*>(this)->placed(name);
+}
+
+void Form::resizeEvent(QResizeEvent*) {
+    const QSize design = designSize();
+    // One scale for both directions keeps the layout's proportions; the
+    // content is centred in whatever room is left over.
+    m_scale = std::min(static_cast<double>(width()) / design.width(), static_cast<double>(height()) / design.height());
+    m_origin = QPointF((width() - design.width() * m_scale) / 2.0, (height() - design.height() * m_scale) / 2.0);
+    for (const Placed& p : m_placed)
+        place(p);
+    update();
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), m_backColor);
+    if (!m_background.isEmpty()) {
+        // The background is painted at the window's full size, so it fills
+        // the window however it is resized.
+        const QPixmap bg = pictures::pixmap(m_background, 1.0, devicePixelRatioF(), size());
+        p.drawPixmap(0, 0, bg);
+    }
+    if (!m_canvas.ops().empty()) {
+        p.translate(m_origin);
+        m_canvas.paint(p, m_scale, devicePixelRatioF());
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (m_manager && m_manager->isEnding()) {
+        event->accept();
+        return;
+    }
+    // The window's own exit decides what happens; the close itself never
+    // takes a window away on its own.
+    event->ignore();
+    if (onTitleBarClose)
+        onTitleBarClose();
+}
+
+QWidget* Form::control(const QString& name) const { return m_widgets.value(name, nullptr); }
+QLabel* Form::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
+QPushButton* Form::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
+QLineEdit* Form::textBox(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
+QRadioButton* Form::option(const QString& name) const { return qobject_cast<QRadioButton*>(control(name)); }
+QGroupBox* Form::frame(const QString& name) const { return qobject_cast<QGroupBox*>(control(name)); }
+PictureBox* Form::pictureBox(const QString& name) const { return dynamic_cast<PictureBox*>(control(name)); }
+ImageBox* Form::image(const QString& name) const { return dynamic_cast<ImageBox*>(control(name)); }
+Animation* Form::animation(const QString& name) const { return dynamic_cast<Animation*>(control(name)); }
+Timer* Form::timer(const QString& name) const { return m_timers.value(name, nullptr); }
+
+SoundPlayer& Form::sound(const QString& name) {
+    for (auto& s : m_sounds)
+        if (s->name() == name)
+            return *s;
+    m_sounds.push_back(std::make_unique<SoundPlayer>(name));
+    return *m_sounds.back();
+}
+
+QString Form::caption(const QString& name) const {
+    QWidget* w = control(name);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        return b->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* o = qobject_cast<QRadioButton*>(w))
+        return o->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    return {};
+}
+
+void Form::setCaption(const QString& name, const QString& text) {
+    QWidget* w = control(name);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QPushButton*>(w))
+        b->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* o = qobject_cast<QRadioButton*>(w))
+        o->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(text);
+}
+
+void Form::setShown(const QString& name, bool visible) {
+    if (QWidget* w = control(name))
+        w->setVisible(visible);
+}
+
+bool Form::isShown(const QString& name) const {
+    QWidget* w = control(name);
+    return w && !w->isHidden();
+}
+
+void Form::moveControl(const QString& name, int left, int top, int width, int height) {
+    Placed* p = placed(name);
+    if (!p)
+        return;
+    p->rect = QRectF(left, top, width < 0 ? p->rect.width() : width, height < 0 ? p->rect.height() : height);
+    place(*p);
+}
+
+QRect Form::designRect(const QString& name) const {
+    const Placed* p = placed(name);
+    return p ? p->rect.toRect() : QRect();
+}
+
+void Form::setPicture(const QString& name, const QString& picture) {
+    ImageBox* img = image(name);
+    Placed* p = placed(name);
+    if (!img || !p)
+        return;
+    img->setPicture(picture);
+    const QSize size = pictures::designSize(picture);
+    if (size.isValid())
+        moveControl(name, p->rect.left(), p->rect.top(), size.width() * twips::kPerPixel,
+                    size.height() * twips::kPerPixel);
+}
+
+void Form::setFocusTo(const QString& name) {
+    if (QWidget* w = control(name))
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::onClick(const QString& name, std::function<void()> handler) {
+    QWidget* w = control(name);
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QObject::connect(b, &QPushButton::clicked, this, [handler] { handler(); });
+    } else if (auto* o = qobject_cast<QRadioButton*>(w)) {
+        QObject::connect(o, &QRadioButton::clicked, this, [handler] { handler(); });
+    } else if (w) {
+        m_clicks.insert(w, std::move(handler));
+    }
+}
+
+void Form::onKeyPress(const QString& name, std::function<void(int)> handler) {
+    if (QWidget* w = control(name))
+        m_keys.insert(w, std::move(handler));
+}
+
+void Form::onGotFocus(const QString& name, std::function<void()> handler) {
+    if (QWidget* w = control(name))
+        m_focus.insert(w, std::move(handler));
+}
+
+void Form::onMouseDown(const QString& name, std::function<void(int, int, double, double)> handler) {
+    if (QWidget* w = control(name))
+        m_mouseDowns.insert(w, std::move(handler));
+}
+
+void Form::onDragOver(const QString& name, std::function<void(QWidget*, double, double, int)> handler) {
+    if (QWidget* w = control(name))
+        m_dropTargets.emplace_back(w, std::move(handler));
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/sound.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+class FormManager;
+
+// One window of the program: its controls come from a layout table, its
+// behaviour from the handlers a subclass wires to them by control name.
+// Everything is placed in twips; the form turns them into pixels at the
+// current scale, so a resized window scales its whole content uniformly.
+class Form : public QWidget {
+public:
+    Form(const FormRow& form, std::span<const ControlRow> layout);
+    ~Form() override;
+
+    const QString& formName() const { return m_name; }
+    FormManager* manager() const { return m_manager; }
+    void setManager(FormManager* manager) { m_manager = manager; }
+
+    // Runs once, after the form is made and before it is first shown.
+    virtual void load() {}
+    // Runs every time the form is shown (becomes the program's active form).
+    virtual void activate() {}
+    // What closing the window through its title bar does.
+    std::function<void()> onTitleBarClose;
+
+    // Controls by name.
+    QWidget* control(const QString& name) const;
+    QLabel* label(const QString& name) const;
+    QPushButton* button(const QString& name) const;
+    QLineEdit* textBox(const QString& name) const;
+    QRadioButton* option(const QString& name) const;
+    QGroupBox* frame(const QString& name) const;
+    PictureBox* pictureBox(const QString& name) const;
+    ImageBox* image(const QString& name) const;
+    Animation* animation(const QString& name) const;
+    Timer* timer(const QString& name) const;
+    SoundPlayer& sound(const QString& name = QStringLiteral("mciwave"));
+    // The form's own drawing surface.
+    Canvas& canvas() { return m_canvas; }
+
+    // Control properties that windows change at run time.
+    QString caption(const QString& name) const;
+    void setCaption(const QString& name, const QString& text);
+    void setShown(const QString& name, bool visible);
+    bool isShown(const QString& name) const;
+    void moveControl(const QString& name, int left, int top, int width = -1, int height = -1);
+    QRect designRect(const QString& name) const;
+    // An image takes the size of the picture it is given.
+    void setPicture(const QString& name, const QString& picture);
+    void setFocusTo(const QString& name);
+
+    // Event handlers, wired by control name.
+    void onClick(const QString& name, std::function<void()> handler);
+    void onKeyPress(const QString& name, std::function<void(int code)> handler);
+    void onGotFocus(const QString& name, std::function<void()> handler);
+    void onMouseDown(const QString& name, std::function<void(int button, int shift, double x, double y)> handler);
+    // DragOver of a drop target: the dragged control, the pointer in twips of
+    // the target, and the state (0 entering, 1 leaving, 2 over).
+    void onDragOver(const QString& name, std::function<void(QWidget* source, double x, double y, int state)> handler);
+
+    // Manual drag: begun from a MouseDown handler, ended by a target or by
+    // releasing the button.
+    void beginDrag(const QString& source);
+    void endDrag();
+    bool isDragging() const { return m_dragSource != nullptr; }
+
+    double scale() const { return m_scale; }
+    QSize designSize() const;  // in pixels
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent*) override;
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+private:
+    struct Placed {
+        QWidget* widget = nullptr;
+        QRectF rect;       // twips, relative to the container
+        FontSpec font;
+        bool hasFont = false;
+        bool inFrame = false;
+        QString name;
+    };
+    void build(const ControlRow& row);
+    void place(const Placed& p);
+    Placed* placed(const QString& name);
+    const Placed* placed(const QString& name) const;
+    void dragMove(QWidget* from, QPointF pos);
+
+    QString m_name;
+    QSize m_designTwips;
+    QString m_background;
+    QColor m_backColor;
+    std::vector<Placed> m_placed;
+    QHash<QString, QWidget*> m_widgets;
+    QHash<QString, Timer*> m_timers;
+    std::vector<std::unique_ptr<SoundPlayer>> m_sounds;
+    QHash<QString, QString> m_dragIcons;
+    QHash<QObject*, std::function<void()>> m_clicks;
+    QHash<QObject*, std::function<void(int)>> m_keys;
+    QHash<QObject*, std::function<void()>> m_focus;
+    QHash<QObject*, std::function<void(int, int, double, double)>> m_mouseDowns;
+    std::vector<std::pair<QWidget*, std::function<void(QWidget*, double, double, int)>>> m_dropTargets;
+    QObject* m_pressed = nullptr;
+    QWidget* m_dragSource = nullptr;
+    std::vector<QWidget*> m_dragInside;  // drop targets the pointer is over
+    Canvas m_canvas;
+    double m_scale = 1.0;
+    QPointF m_origin;
+    FormManager* m_manager = nullptr;
+};

@@ -1,0 +1,69 @@
+#include "platform/pictures.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <cmath>
+
+#include "assets/art/art.h"
+
+namespace pictures {
+
+namespace {
+
+const art::Artwork* find(const QString& name) {
+    static const QHash<QString, const art::Artwork*> index = [] {
+        QHash<QString, const art::Artwork*> h;
+        for (const art::Artwork& a : art::artworks())
+            h.insert(QString::fromUtf8(a.name), &a);
+        return h;
+    }();
+    return index.value(name, nullptr);
+}
+
+}  // namespace
+
+bool has(const QString& name) { return find(name) != nullptr; }
+
+QSize designSize(const QString& name) {
+    const art::Artwork* a = find(name);
+    return a ? QSize(a->width, a->height) : QSize();
+}
+
+QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+    const art::Artwork* a = find(name);
+    if (!a || scale <= 0)
+        return {};
+    if (size.isEmpty())
+        size = QSize(a->width, a->height);
+    const int w = std::max(1, static_cast<int>(std::lround(size.width() * scale * devicePixelRatio)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.height() * scale * devicePixelRatio)));
+    const QString key = name + QLatin1Char('@') + QString::number(w) + QLatin1Char('x') + QString::number(h) +
+                        QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x') +
+                        QString::number(size.height());
+    static QHash<QString, QPixmap> cache;
+    if (auto it = cache.constFind(key); it != cache.constEnd())
+        return *it;
+
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(static_cast<double>(w) / size.width(), static_cast<double>(h) / size.height());
+        a->paint(p, QSizeF(size));
+    }
+    QPixmap result = QPixmap::fromImage(image);
+    result.setDevicePixelRatio(devicePixelRatio);
+    // Windows are resized now and then; a bounded cache keeps memory flat.
+    if (cache.size() > 256)
+        cache.clear();
+    cache.insert(key, result);
+    return result;
+}
+
+QPixmap cursorPixmap(const QString& name) { return pixmap(name, 1.0); }
+
+}  // namespace pictures

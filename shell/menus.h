@@ -1,0 +1,6 @@
+#pragma once
+
+class FormManager;
+
+// Adds the start screen, the main menu and the nine sub-menus.
+void addMenus(FormManager& forms);

@@ -1,0 +1,78 @@
+#include "harness.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "exercise/registry.h"
+#include "platform/services.h"
+#include "platform/sound.h"
+
+namespace {
+
+class RecordingSound : public SoundBackend {
+public:
+    explicit RecordingSound(QStringList* log) : m_log(log) {}
+    void command(const QString& name, const QString& fileName) override {
+        m_log->append(name == QLatin1String("open") ? name + ' ' + fileName : name);
+    }
+
+private:
+    QStringList* m_log;
+};
+
+}  // namespace
+
+Harness::Harness() {
+    Services& s = services();
+    s.random = &random;
+    s.messageBox = [this](QWidget*, const QString& text, const QString& title) { messages << title + ": " + text; };
+    s.makeSoundBackend = [this] { return std::make_unique<RecordingSound>(&sounds); };
+    s.quit = [this] { ++quitCount; };
+    s.timersRun = false;
+    addAllWindows(forms);
+}
+
+Harness::~Harness() {
+    settle();
+    resetServices();
+}
+
+Form* Harness::open(const QString& name) {
+    Form* f = forms.show(name);
+    // Window activation arrives as an event; let it land, as it would for a child.
+    QCoreApplication::processEvents();
+    return f;
+}
+
+Form* Harness::form(const QString& name) const { return forms.find(name); }
+
+void Harness::click(Form* form, const QString& control) {
+    QWidget* w = form ? form->control(control) : nullptr;
+    ASSERT_NE(w, nullptr) << control.toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+}
+
+void Harness::type(Form* form, const QString& control, const QString& text) {
+    QWidget* w = form ? form->control(control) : nullptr;
+    ASSERT_NE(w, nullptr) << control.toStdString();
+    QTest::keyClicks(w, text);
+}
+
+void Harness::enter(Form* form, const QString& control) {
+    QWidget* w = form ? form->control(control) : nullptr;
+    ASSERT_NE(w, nullptr) << control.toStdString();
+    QTest::keyClick(w, Qt::Key_Return);
+}
+
+void Harness::answer(Form* form, const QString& control, const QString& text) {
+    form->textBox(control)->clear();
+    type(form, control, text);
+    enter(form, control);
+}
+
+QString Harness::text(Form* form, const QString& control) const { return form->caption(control); }
+
+void Harness::settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,122 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include "exercise/registry.h"
+#include "platform/services.h"
+#include "harness.h"
+#include "platform/controls.h"
+#include "shell/navigation.h"
+
+TEST(StartScreen, WelcomeTextLeadsToTheMainMenuForGood) {
+    Harness h;
+    Form* first = h.open("mathfirst");
+    EXPECT_EQ(first->windowTitle(), QString("小学生学习辅导软件"));
+    EXPECT_EQ(h.text(first, "Label2"), QString("欢迎使用"));
+    EXPECT_TRUE(first->animation("Gif1")->file().endsWith("/hulu.gif"));
+    EXPECT_TRUE(first->animation("Flash1")->file().endsWith("/leaf1.gif"));
+    h.click(first, "Label2");
+    EXPECT_FALSE(h.forms.isLoaded("mathfirst"));
+    EXPECT_EQ(h.forms.visible(), QStringList{"mathmain"});
+    EXPECT_EQ(h.form("mathmain")->windowTitle(), QString("童趣算苑"));
+}
+
+TEST(StartScreen, MissingAnimationLeavesItsRectangleEmpty) {
+    Harness h;
+    services().programFolder = "/nonexistent";
+    Form* first = h.open("mathfirst");
+    EXPECT_FALSE(first->animation("Gif1")->isPlaying());
+    EXPECT_EQ(h.text(first, "Label2"), QString("欢迎使用"));
+}
+
+TEST(StartScreen, AnimationsPlayFromTheProgramFolder) {
+    Harness h;
+    Form* first = h.open("mathfirst");
+    EXPECT_TRUE(first->animation("Gif1")->isPlaying());
+    EXPECT_TRUE(first->animation("Flash1")->isPlaying());
+}
+
+TEST(Navigation, EndsFromStartScreenAndMainMenu) {
+    {
+        Harness h;
+        h.click(h.open("mathfirst"), "Label3");
+        EXPECT_EQ(h.quitCount, 1);
+        EXPECT_TRUE(h.forms.visible().isEmpty());
+    }
+    {
+        Harness h;
+        h.open("formula");
+        h.forms.hide("formula");
+        h.click(h.open("mathmain"), "Command7");
+        EXPECT_EQ(h.quitCount, 1);
+        EXPECT_TRUE(h.forms.visible().isEmpty());
+    }
+}
+
+TEST(Navigation, EveryMenuButtonLeadsWhereItShould) {
+    Harness h;
+    for (const MenuLink& link : menuLinks()) {
+        if (link.action == MenuLink::Action::End)
+            continue;
+        SCOPED_TRACE(std::string(link.menu) + " " + link.button);
+        Form* menu = h.open(link.menu);
+        EXPECT_EQ(h.text(menu, link.button), QString::fromUtf8(link.caption));
+        h.click(menu, link.button);
+        if (h.forms.knows(link.target)) {
+            EXPECT_EQ(h.forms.visible(), QStringList{link.target});
+            h.forms.hide(link.target);
+        } else {
+            // Not part of the program yet: the menu stays as it was.
+            EXPECT_EQ(h.forms.visible(), QStringList{link.menu});
+            h.forms.hide(link.menu);
+        }
+        h.settle();
+    }
+    EXPECT_EQ(h.quitCount, 0);
+}
+
+TEST(Navigation, IntoTheDrillAndAllTheWayOut) {
+    Harness h;
+    h.click(h.open("mathmain"), "Command1");
+    EXPECT_EQ(h.forms.visible(), QStringList{"formula"});
+    h.click(h.form("formula"), "Command1");
+    EXPECT_EQ(h.forms.visible(), QStringList{"math"});
+    h.click(h.form("math"), "exit");
+    EXPECT_EQ(h.forms.visible(), QStringList{"formula"});
+    EXPECT_TRUE(h.forms.isLoaded("math"));  // hidden, not unloaded
+    h.click(h.form("formula"), "Command6");
+    EXPECT_EQ(h.forms.visible(), QStringList{"mathmain"});
+    h.click(h.form("mathmain"), "Command7");
+    EXPECT_EQ(h.quitCount, 1);
+}
+
+TEST(Navigation, Sum1UnloadsItselfOtherMenusHide) {
+    Harness h;
+    h.click(h.open("sum1"), "Command3");
+    EXPECT_FALSE(h.forms.isLoaded("sum1"));
+    h.click(h.open("formula"), "Command6");
+    EXPECT_TRUE(h.forms.isLoaded("formula"));
+    EXPECT_EQ(h.forms.visible(), QStringList{"mathmain"});
+}
+
+TEST(Navigation, TitleBarCloseDoesWhatExitDoes) {
+    Harness h;
+    h.open("math")->close();
+    EXPECT_EQ(h.forms.visible(), QStringList{"formula"});
+    h.form("formula")->close();
+    EXPECT_EQ(h.forms.visible(), QStringList{"mathmain"});
+    EXPECT_EQ(h.quitCount, 0);
+    h.form("mathmain")->close();
+    EXPECT_EQ(h.quitCount, 1);
+}
+
+TEST(Windows, EveryWindowHasItsNameAndDesignSize) {
+    Harness h;
+    Form* main = h.open("mathmain");
+    EXPECT_EQ(main->designSize(), QSize(392, 302));
+    EXPECT_EQ(main->size(), QSize(392, 302));
+    EXPECT_EQ(main->control("Command9")->geometry(), QRect(24, 240, 89, 33));
+    // Doubling the window doubles everything in it.
+    main->resize(784, 604);
+    EXPECT_EQ(main->control("Command9")->geometry(), QRect(48, 480, 178, 66));
+    EXPECT_EQ(main->control("Image1")->geometry(), QRect(32, 16, 120, 100));
+}

@@ -1,0 +1,50 @@
+// Renders every window of the program to a PNG, headless, so its look can be
+// checked without a desktop: screenshots [FOLDER] (default: screenshots).
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdio>
+
+#include "exercise/registry.h"
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/formmanager.h"
+#include "shell/navigation.h"
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    setUpApplication();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    QDir().mkpath(folder);
+    const double scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
+
+    FormManager forms;
+    addAllWindows(forms);
+    QStringList names{QStringLiteral("mathfirst")};
+    for (const MenuLink& link : menuLinks())
+        if (!names.contains(QLatin1String(link.menu)))
+            names << QString::fromUtf8(link.menu);
+    for (const ExerciseEntry& e : exercises())
+        names << QString::fromUtf8(e.name);
+
+    int written = 0;
+    for (const QString& name : names) {
+        Form* form = forms.show(name);
+        if (!form)
+            continue;
+        if (scale != 1.0)
+            form->resize(form->designSize() * scale);
+        // Let animations show their first frame before the picture is taken.
+        QApplication::processEvents();
+        const QString file = folder + '/' + name + ".png";
+        if (form->grab().save(file))
+            ++written;
+        else
+            std::fprintf(stderr, "could not write %s\n", qPrintable(file));
+        forms.hide(name);
+    }
+    std::printf("%d windows written to %s\n", written, qPrintable(folder));
+    return written == names.size() ? 0 : 1;
+}
