@@ -1,5 +1,6 @@
 // Renders every window of the program to a PNG, headless, so its look can be
-// checked without a desktop: screenshots [FOLDER] (default: screenshots).
+// checked without a desktop: render_windows [FOLDER [SCALE]]; the default
+// folder is "screenshots" beside the executable.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -16,7 +17,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpApplication();
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
+                                   : QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
     const double scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
 
