@@ -1,6 +1,9 @@
 #include "exercise/registry.h"
 
+#include "drills/fruitgroups.h"
 #include "drills/math.h"
+#include "drills/timestables.h"
+#include "drills/sharingwindows.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "shell/menus.h"
@@ -9,6 +12,12 @@ namespace {
 
 constexpr ExerciseEntry kExercises[] = {
     {"math", &makeMath},
+    {"multiply", &makeMultiply},
+    {"chufa", &makeChufa},
+    {"multiply2", &makeMultiply2},
+    {"devide2", &makeDevide2},
+    {"divide1", &makeDivide1},
+    {"divide3", &makeDivide3},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sound.h"
 
 #include <QAudioDevice>
+#include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
@@ -9,10 +10,25 @@
 
 namespace {
 
+// The sound goes through the desktop's sound server. Where none runs (a
+// machine without sound, a headless run) asking for devices would only print
+// complaints on the console, so the server's socket is looked for first.
+bool soundServerRunning() {
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return true;
+    QStringList sockets{QStringLiteral("/run/pulse/native"), QStringLiteral("/var/run/pulse/native")};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        sockets.prepend(runtime + QStringLiteral("/pulse/native"));
+    for (const QString& socket : sockets)
+        if (QFileInfo::exists(socket))
+            return true;
+    return false;
+}
+
 bool machineHasSoundOutput() {
-    // Asked once: without an output device the sound effect would complain on
-    // the console at every use, and there is nothing to play on anyway.
-    static const bool has = !QMediaDevices::audioOutputs().isEmpty();
+    // Asked once: without an output device there is nothing to play on.
+    static const bool has = soundServerRunning() && !QMediaDevices::audioOutputs().isEmpty();
     return has;
 }
 

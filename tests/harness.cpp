@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "exercise/registry.h"
@@ -69,6 +70,24 @@ void Harness::answer(Form* form, const QString& control, const QString& text) {
     form->textBox(control)->clear();
     type(form, control, text);
     enter(form, control);
+}
+
+void Harness::drag(Form* form, const QString& source, const QStringList& path) {
+    QWidget* from = form->control(source);
+    ASSERT_NE(from, nullptr) << source.toStdString();
+    auto send = [from](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, from->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(from, &event);
+    };
+    QPoint at = from->rect().center();
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    for (const QString& name : path) {
+        QWidget* over = form->control(name);
+        ASSERT_NE(over, nullptr) << name.toStdString();
+        at = from->mapFrom(form, over->mapTo(form, over->rect().center()));
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 QString Harness::text(Form* form, const QString& control) const { return form->caption(control); }

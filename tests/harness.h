@@ -32,6 +32,9 @@ public:
     // Clears the box, types the text and presses Enter.
     void answer(Form* form, const QString& control, const QString& text);
     QString text(Form* form, const QString& control) const;
+    // Presses the mouse on `source`, moves the pointer through the centres of
+    // the controls in `path` with the button held, and releases it there.
+    void drag(Form* form, const QString& source, const QStringList& path);
     // Lets deferred deletions of unloaded windows happen.
     void settle();
 };

@@ -1,0 +1,182 @@
+#include "drills/fruitgroups.h"
+
+#include <QLineEdit>
+#include <span>
+
+#include "exercise/exercise.h"
+#include "exercise/matching.h"
+#include "platform/numtext.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+using numtext::plain;
+
+FruitGroups drawFruitGroups(RandomSource& random) {
+    FruitGroups groups;
+    groups.perGroup = random.draw(4, 1);
+    groups.count = random.draw(6, 1);
+    return groups;
+}
+
+QString fruitSource(int perGroup) {
+    switch (perGroup) {
+    case 1: return QStringLiteral("Image3");  // one banana
+    case 2: return QStringLiteral("Image2");  // two oranges
+    case 3: return QStringLiteral("Image1");  // three apples
+    default: return QStringLiteral("Image4");  // four strawberries
+    }
+}
+
+QPoint fruitGroupPlace(int index, int firstRowTop) {
+    return {2500 * (index % 3) + 480, 1540 * (index / 3) + firstRowTop};
+}
+
+ProductEquations productEquations(const FruitGroups& groups) {
+    const QString total = "=" + plain(groups.total());
+    return {plain(groups.perGroup) + "x" + plain(groups.count) + total,
+            plain(groups.count) + "x" + plain(groups.perGroup) + total};
+}
+
+QString sharingSentence(const FruitGroups& groups) {
+    return "一共有" + plain(groups.total()) + "个水果，分给大家吃，每人" + plain(groups.perGroup) + "个，可分给几个人？";
+}
+
+namespace {
+
+constexpr std::uint32_t kGreen = 0x00008000, kRed = 0x000000FF, kLightGrey = 0x00E0E0E0;
+constexpr std::uint32_t kTitleBarText = 0x80000009;
+constexpr FontSpec kBig{"华文中宋", 21.75, true}, kButtons{"华文中宋", 14.25, true};
+constexpr unsigned kCentred = style::Transparent | style::Center;
+
+// The hidden images hold the four fruit pictures; the groups are copied from
+// them onto the window.
+constexpr ControlRow store(const char* name, const char* picture, int left, int top, int width, int height) {
+    return {.name = name, .kind = Kind::Image, .left = left, .top = top, .width = width, .height = height,
+            .style = style::Hidden, .picture = picture};
+}
+
+constexpr FormRow kMultiply2Form{"multiply2", "列乘法算式", 7230, 5940, kTitleBarText};
+
+constexpr ControlRow kMultiply2Layout[] = {
+    {.name = "Label1", .kind = Kind::Label, .caption = "列式计算共有多少个水果？", .left = 480, .top = 240,
+     .width = 6495, .height = 735, .font = kBig, .fore = kGreen, .style = kCentred},
+    {.name = "output", .kind = Kind::TextBox, .left = 1680, .top = 4080, .width = 2535, .height = 615,
+     .font = {"MS Sans Serif", 24, true}, .fore = kGreen, .style = style::Center},
+    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 5040, .width = 5175, .height = 615, .font = kBig,
+     .fore = kRed, .style = kCentred},
+    {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5880, .top = 4320, .width = 1095,
+     .height = 495, .font = kButtons, .back = 0x00FFC0FF, .style = style::Graphical},
+    {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5880, .top = 5160, .width = 1095,
+     .height = 495, .font = kButtons, .back = kLightGrey, .style = style::Graphical},
+    store("Image1", "fruit.apples3", 120, 5040, 1290, 810),
+    store("Image2", "fruit.oranges", 1560, 5040, 900, 825),
+    store("Image3", "fruit.banana", 2520, 5160, 1500, 660),
+    store("Image4", "fruit.strawberries", 4440, 4920, 1350, 1035),
+    {.name = "mciwave", .kind = Kind::Sound, .left = 1800, .top = 720, .width = 3540, .height = 375},
+};
+
+constexpr FormRow kDevide2Form{"devide2", "这些水果可分给几个人？", 6990, 5730, kTitleBarText};
+
+constexpr ControlRow kDevide2Layout[] = {
+    {.name = "Label1", .kind = Kind::Label, .left = 960, .top = 120, .width = 5415, .height = 975,
+     .font = {"华文中宋", 18, true}, .fore = kGreen, .style = style::Transparent | style::WordWrap},
+    {.name = "output", .kind = Kind::TextBox, .left = 5400, .top = 480, .width = 615, .height = 495,
+     .font = {"MS Sans Serif", 18, true}, .fore = kGreen, .style = style::Center},
+    {.name = "Label2", .kind = Kind::Label, .left = 240, .top = 4800, .width = 5175, .height = 615, .font = kBig,
+     .fore = kRed, .style = kCentred},
+    {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5760, .top = 4440, .width = 1095,
+     .height = 495, .font = kButtons, .back = 0x00C0FFC0, .style = style::Graphical},
+    {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5760, .top = 5160, .width = 1095,
+     .height = 495, .font = kButtons, .back = kLightGrey, .style = style::Graphical},
+    store("Image1", "fruit.apples3", 0, 4800, 1290, 810),
+    store("Image2", "fruit.oranges", 1440, 4800, 900, 825),
+    store("Image3", "fruit.banana", 2400, 4920, 1500, 660),
+    store("Image4", "fruit.strawberries", 4080, 4680, 1350, 1035),
+    {.name = "mciwave", .kind = Kind::Sound, .left = 1440, .top = 0, .width = 3540, .height = 375},
+};
+
+constexpr Conventions kMultiply2Conventions{
+    .feedback = "Label2",
+    // Every further Enter with a right sentence counts again.
+    .answerOpenFlag = false,
+    .sound = true,
+    .onExit = OnExit::Unload,
+    .backTo = "chengchu",
+};
+
+constexpr Conventions kDevide2Conventions{
+    .feedback = "Label2",
+    // Once answered right, the question waits for "下一题".
+    .answerOpenFlag = true,
+    .sound = true,
+    .onExit = OnExit::Unload,
+    .backTo = "chengchu",
+};
+
+// What both fruit windows do for a question: draw the groups and paint them
+// onto the window, three to a row.
+class FruitGroupsWindow : public Exercise {
+protected:
+    FruitGroupsWindow(const FormRow& form, std::span<const ControlRow> layout, const Conventions& conventions,
+                      int firstRowTop)
+        : Exercise(form, layout, conventions), m_firstRowTop(firstRowTop) {}
+
+    // The window's own part of a new question, once the groups are drawn.
+    virtual void pose() {}
+
+    const FruitGroups& groups() const { return m_groups; }
+    QString typed() const { return textBox("output")->text(); }
+
+private:
+    void newQuestion() final {
+        setFeedback({});
+        textBox("output")->clear();
+        setFocusTo("output");
+        canvas().cls();
+        m_groups = drawFruitGroups(*services().random);
+        pose();
+        const QString picture = image(fruitSource(m_groups.perGroup))->picture();
+        for (int i = 0; i < m_groups.count; ++i) {
+            const QPoint at = fruitGroupPlace(i, m_firstRowTop);
+            canvas().paintPicture(picture, at.x(), at.y());
+        }
+    }
+
+    const int m_firstRowTop;
+    FruitGroups m_groups;
+};
+
+class ProductWindow : public FruitGroupsWindow {
+public:
+    ProductWindow() : FruitGroupsWindow(kMultiply2Form, kMultiply2Layout, kMultiply2Conventions, 1320) {
+        onKeyPress("output", [this](int code) {
+            if (code != 13)
+                return;
+            // Either order of the factors describes the groups.
+            const ProductEquations eq = productEquations(groups());
+            judge(matching::equationText(typed(), {eq.perGroupFirst, eq.groupsFirst}));
+        });
+    }
+};
+
+class SharingWindow : public FruitGroupsWindow {
+public:
+    // The sentence takes the top of the window, so the groups sit one row lower.
+    SharingWindow() : FruitGroupsWindow(kDevide2Form, kDevide2Layout, kDevide2Conventions, 1700) {
+        onKeyPress("output", [this](int code) {
+            if (code == 13)
+                judge(matching::exactText(typed(), groups().count));
+        });
+    }
+
+private:
+    void pose() override {
+        openQuestion();
+        setCaption("Label1", sharingSentence(groups()));
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeMultiply2() { return std::make_unique<ProductWindow>(); }
+std::unique_ptr<Form> makeDevide2() { return std::make_unique<SharingWindow>(); }
