@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -17,14 +18,55 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     m_canvas.paint(p, m_scale, devicePixelRatioF());
     if (m_border) {
-        // The classic sunken edge: dark on the top and left, light below.
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(0, 0, width() - 1, 0);
-        p.drawLine(0, 0, 0, height() - 1);
-        p.setPen(QColor(255, 255, 255));
-        p.drawLine(1, height() - 1, width() - 1, height() - 1);
-        p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+        // The classic sunken edge, two lines deep: shadow and dark shadow on
+        // the top and left, highlight and light face below and on the right.
+        const int r = width() - 1, b = height() - 1;
+        auto edge = [&p](QColor topLeft, QColor bottomRight, int x1, int y1, int x2, int y2) {
+            p.setPen(topLeft);
+            p.drawLine(x1, y1, x2 - 1, y1);
+            p.drawLine(x1, y1, x1, y2 - 1);
+            p.setPen(bottomRight);
+            p.drawLine(x1, y2, x2, y2);
+            p.drawLine(x2, y1, x2, y2);
+        };
+        edge(QColor(128, 128, 128), QColor(255, 255, 255), 0, 0, r, b);
+        edge(QColor(64, 64, 64), QColor(212, 208, 200), 1, 1, r - 1, b - 1);
     }
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    if (!wordWrap() || text().isEmpty()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    if (autoFillBackground())
+        p.fillRect(rect(), palette().window());
+    const QRect area = contentsRect();
+    const int size = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
+    const double lineHeight = size * 1.2;
+    // The Chinese faces the layouts were made with give a blank half the width
+    // of a character; the answer boxes that stand in runs of blanks need that.
+    QString shown = text();
+    if (font().families().value(0).contains(QLatin1String("CJK")))
+        shown.replace(QLatin1Char(' '), QChar(0x2002));
+    QTextLayout layout(shown, font());
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        // Each line box is lineHeight tall, with the glyphs centred in it.
+        line.setPosition(QPointF(0, y + (lineHeight - line.height()) / 2));
+        y += lineHeight;
+    }
+    layout.endLayout();
+    p.setPen(palette().color(QPalette::WindowText));
+    layout.draw(&p, area.topLeft());
+    if (frameStyle() != QFrame::NoFrame)
+        drawFrame(&p);
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

@@ -11,6 +11,17 @@
 
 class QMovie;
 
+// A label. Text that wraps is set with the even, close line spacing that the
+// layouts were made for; the CJK faces' own line gap would push a second line
+// out of the label.
+class Label : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // A drawing surface: paints its kept drawing over its background colour.
 class PictureBox : public QWidget {
 public:

@@ -79,7 +79,7 @@ void Form::build(const ControlRow& row) {
     QWidget* w = nullptr;
     switch (row.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(caption, parent);
+        auto* label = new Label(caption, parent);
         label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
         label->setWordWrap(row.style & style::WordWrap);
         label->setAutoFillBackground(!(row.style & style::Transparent));
