@@ -80,7 +80,9 @@ constexpr FormRow kDevide2Form{"devide2", "这些水果可分给几个人？", 6
 constexpr ControlRow kDevide2Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 960, .top = 120, .width = 5415, .height = 975,
      .font = {"华文中宋", 18, true}, .fore = kGreen, .style = style::Transparent | style::WordWrap},
-    {.name = "output", .kind = Kind::TextBox, .left = 5400, .top = 480, .width = 615, .height = 495,
+    // The answer box stands at the end of the sentence's second line, low
+    // enough to leave the first line readable above it.
+    {.name = "output", .kind = Kind::TextBox, .left = 5400, .top = 600, .width = 615, .height = 495,
      .font = {"MS Sans Serif", 18, true}, .fore = kGreen, .style = style::Center},
     {.name = "Label2", .kind = Kind::Label, .left = 240, .top = 4800, .width = 5175, .height = 615, .font = kBig,
      .fore = kRed, .style = kCentred},
