@@ -120,6 +120,11 @@ void Form::build(const ControlRow& row) {
     }
     case Kind::Frame: {
         auto* frame = new QGroupBox(caption, parent);
+        // The caption sits on the frame's top edge, as frames have always
+        // looked, rather than above it.
+        frame->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid #808080; border-radius: 2px; margin-top: 0.55em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 0.5em; padding: 0 2px; }"));
         setColour(frame, QPalette::WindowText, row.fore);
         w = frame;
         break;
@@ -171,6 +176,13 @@ void Form::place(const Placed& p) {
         p.widget->setFont(fonts::font(p.font, m_scale));
     else
         p.widget->setFont(fonts::font(FontSpec{nullptr, 9, false}, m_scale));
+    if (auto* label = qobject_cast<QLabel*>(p.widget); label && !label->wordWrap()) {
+        // Text starts at the top of its label, as the layouts expect; only
+        // where the face is taller than the label was made for does the line
+        // move to the middle, so that none of it is cut off.
+        const bool fits = QFontMetrics(label->font()).height() <= label->height();
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | (fits ? Qt::AlignTop : Qt::AlignVCenter));
+    }
     if (auto* box = dynamic_cast<PictureBox*>(p.widget))
         box->setScale(m_scale);
     else if (auto* image = dynamic_cast<ImageBox*>(p.widget))
