@@ -1,5 +1,5 @@
 // The program's emblem, a purple leaf, as a picture on the main menu and as
-// the window icon; and the division sign shown beside the division drills.
+// the window icon; and the blue division sign.
 
 #include <QLinearGradient>
 #include <QPen>
@@ -49,7 +49,7 @@ void emblemLeaf(QPainter& p, const LeafLayout& l) {
     const QPointF axis = l.tip - l.base;
     const qreal length = std::hypot(axis.x(), axis.y());
     p.translate(l.base);
-    p.rotate(std::atan2(axis.y(), axis.x()) * 180 / M_PI);
+    p.rotate(std::atan2(axis.y(), axis.x()) * 180 / kPi);
 
     // The stalk, a curl of darker purple below the blade.
     QPainterPath stem(QPointF(length * 0.04, 0));
@@ -108,7 +108,11 @@ void emblemLeaf(QPainter& p, const LeafLayout& l) {
 
     QPainterPath veins;
     for (int i = 0; i < l.veinPairs; ++i) {
-        const qreal t = l.veinPairs == 1 ? 0.4 : 0.16 + 0.62 * i / (l.veinPairs - 1);
+        // Few veins are spread over the middle of the blade, many over most
+        // of its length.
+        const qreal first = l.veinPairs <= 2 ? 0.3 : 0.16;
+        const qreal span = l.veinPairs <= 2 ? 0.26 : 0.62;
+        const qreal t = l.veinPairs == 1 ? 0.4 : first + span * i / (l.veinPairs - 1);
         const qreal x = length * t;
         const qreal reach = l.width * 0.42 * (1.0 - 0.55 * t);
         for (const qreal side : {-1.0, 1.0}) {

@@ -8,7 +8,6 @@
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
-#include <random>
 
 #include "assets/art/paintkit.h"
 #include "assets/art/painters.h"
@@ -108,7 +107,8 @@ namespace {
 
 using namespace kit;
 
-// One orange of radius `r`, its stem scar facing the viewer slightly.
+// One orange of radius `r` centred on `c`; `seed` scatters the pores of its
+// peel.
 void orange(QPainter& p, QPointF c, qreal r, std::uint32_t seed) {
     PainterScope scope(p);
     QRadialGradient g(c + QPointF(-r * 0.35, -r * 0.4), r * 1.35, c + QPointF(-r * 0.42, -r * 0.46));
@@ -122,12 +122,11 @@ void orange(QPainter& p, QPointF c, qreal r, std::uint32_t seed) {
 
     // The peel's pores: tiny darker dots, lighter on the lit side, spread
     // evenly by a fixed-seed generator so the picture never changes.
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<qreal> unit(0.0, 1.0);
+    Scatter rng(seed);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 70; ++i) {
-        const qreal a = unit(rng) * 2 * M_PI;
-        const qreal d = std::sqrt(unit(rng)) * r * 0.9;
+        const qreal a = rng.between(0, 2 * kPi);
+        const qreal d = std::sqrt(rng.unit()) * r * 0.9;
         const QPointF at = c + QPointF(std::cos(a) * d, std::sin(a) * d);
         const bool lit = (at.x() - c.x()) + (at.y() - c.y()) < -r * 0.3;
         p.setBrush(lit ? QColor(255, 240, 190, 120) : QColor(0xb5, 0x52, 0x00, 70));
@@ -148,7 +147,7 @@ void orangeCalyx(QPainter& p, QPointF at, qreal r) {
     PainterScope scope(p);
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 5;
+        const qreal a = -kPi / 2 + i * kPi / 5;
         const qreal d = (i % 2 == 0) ? r : r * 0.45;
         const QPointF pt = at + QPointF(std::cos(a) * d, std::sin(a) * d * 0.7);
         if (i == 0)
@@ -204,18 +203,17 @@ void strawberry(QPainter& p, QPointF top, qreal scale, qreal angle, std::uint32_
     {
         PainterScope seeds(p);
         p.setClipPath(body);
-        std::mt19937 rng(seed);
-        std::uniform_real_distribution<qreal> jitter(-0.5, 0.5);
+        Scatter rng(seed);
         p.setPen(Qt::NoPen);
         for (int row = 0; row < 6; ++row) {
             const qreal y = 6.5 + row * 3.9;
             const qreal halfWidth = (row < 2 ? 11.0 : 11.0 - (row - 1) * 2.0) - 1.5;
             const int count = std::max(1, static_cast<int>(halfWidth / 2.4));
             for (int i = -count; i <= count; ++i) {
-                const qreal x = i * 2.6 + ((row % 2) ? 1.3 : 0.0) + jitter(rng);
+                const qreal x = i * 2.6 + ((row % 2) ? 1.3 : 0.0) + rng.between(-0.5, 0.5);
                 if (std::abs(x) > halfWidth)
                     continue;
-                const QPointF at(x, y + jitter(rng));
+                const QPointF at(x, y + rng.between(-0.5, 0.5));
                 p.setBrush(QColor(0x8a, 0x06, 0x16, 120));
                 p.drawEllipse(at + QPointF(0, -0.3), 0.85, 1.05);
                 p.setBrush(QColor(0xff, 0xe0, 0x6a));
@@ -239,7 +237,7 @@ void strawberry(QPainter& p, QPointF top, qreal scale, qreal angle, std::uint32_
     const QPointF base(0, 2.2);
     const std::array<qreal, 7> angles{195, 160, 125, 90, 55, 20, -15};
     for (qreal a : angles) {
-        const qreal rad = a * M_PI / 180;
+        const qreal rad = a * kPi / 180;
         const QPointF dir(std::cos(rad), std::sin(rad) * 0.55);
         const QPointF tip = base + dir * 9.0;
         const QPointF side(-std::sin(rad) * 1.7, std::cos(rad) * 1.7);
@@ -296,13 +294,13 @@ void banana(QPainter& p, QSizeF size) {
     // bottom and an inner one along the top, meeting at the dark blossom end
     // on the left and the green stalk on the right.
     QPainterPath body(QPointF(4.5, 13.5));
-    body.cubicTo(QPointF(14, 41), QPointF(62, 49), QPointF(90.5, 15.5));
+    body.cubicTo(QPointF(12, 44), QPointF(64, 52), QPointF(90.5, 15.5));
     body.lineTo(QPointF(93, 10.5));
-    body.cubicTo(QPointF(68, 30), QPointF(28, 29), QPointF(7.5, 11.5));
+    body.cubicTo(QPointF(66, 22), QPointF(30, 21), QPointF(7.5, 11.5));
     body.quadTo(QPointF(5.5, 11.2), QPointF(4.5, 13.5));
     body.closeSubpath();
 
-    QLinearGradient g(QPointF(50, 22), QPointF(52, 42));
+    QLinearGradient g(QPointF(50, 17), QPointF(52, 41));
     g.setColorAt(0.0, QColor(0xff, 0xf3, 0x8a));
     g.setColorAt(0.35, QColor(0xff, 0xde, 0x3b));
     g.setColorAt(0.8, QColor(0xf5, 0xbb, 0x0c));
@@ -325,21 +323,21 @@ void banana(QPainter& p, QSizeF size) {
 
     // The ridge along the banana's side.
     QPainterPath ridge(QPointF(9, 16));
-    ridge.cubicTo(QPointF(24, 36), QPointF(64, 40), QPointF(90, 14));
+    ridge.cubicTo(QPointF(22, 38), QPointF(64, 43), QPointF(90, 14));
     p.setPen(QPen(QColor(0xc8, 0x8d, 0x00, 150), 0.9, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(ridge);
 
     // A long soft shine along the top.
-    QPainterPath shine(QPointF(16, 20));
-    shine.cubicTo(QPointF(30, 30), QPointF(54, 32), QPointF(74, 24));
+    QPainterPath shine(QPointF(16, 17.5));
+    shine.cubicTo(QPointF(30, 25), QPointF(54, 26), QPointF(74, 19.5));
     p.setPen(QPen(QColor(255, 255, 230, 170), 2.2, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(shine);
 
     // A few freckles of ripeness.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x8a, 0x5a, 0x10, 110));
-    for (const QPointF at : {QPointF(30, 33), QPointF(46, 36.5), QPointF(58, 34), QPointF(38, 30.5)})
+    for (const QPointF at : {QPointF(30, 34), QPointF(46, 38), QPointF(60, 35.5), QPointF(38, 30.5)})
         p.drawEllipse(at, 0.9, 0.6);
 
     // The blossom tip on the left.
@@ -365,9 +363,9 @@ void oranges(QPainter& p, QSizeF size) {
     PainterScope scope(p);
     smooth(p);
     fitDesign(p, size, 60, 55);
-    orange(p, QPointF(21, 24), 19.5, 11);
-    greenLeaf(p, QPointF(22.5, 6.5), -22, 15, 7.5);
-    orangeCalyx(p, QPointF(21.5, 7), 3.2);
+    orange(p, QPointF(21, 25), 19.5, 11);
+    greenLeaf(p, QPointF(23, 7.8), -12, 15, 7.2);
+    orangeCalyx(p, QPointF(21.5, 8), 3.2);
     orange(p, QPointF(37.5, 33), 21.2, 23);
     orangeCalyx(p, QPointF(34, 17), 3.6);
 }

@@ -30,17 +30,13 @@ void radishLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal widt
     p.drawLine(QPointF(0, 0), QPointF(stalk + 1, 0));
     p.translate(stalk, 0);
     const qreal blade = length - stalk;
-    // Radish leaves are wavy at the edge: the blade is a leaf shape with two
-    // shallow lobes pinched into each side.
-    QPainterPath leaf = leafShape(blade, width, 0.55);
+    const QPainterPath leaf = leafShape(blade, width, 0.55);
     QLinearGradient g(0, -width / 2, 0, width / 2);
     g.setColorAt(0, QColor(0x8a, 0xd8, 0x4a));
     g.setColorAt(1, QColor(0x2f, 0x8a, 0x2a));
     p.setPen(QPen(QColor(0x1f, 0x5e, 0x1a), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(g);
     p.drawPath(leaf);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1f, 0x5e, 0x1a));
     p.setPen(QPen(QColor(0x2a, 0x78, 0x22), 0.7, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawLine(QPointF(-1, 0), QPointF(blade * 0.85, 0));
@@ -58,7 +54,7 @@ void radishAt(QPainter& p, const QRectF& box, qreal outlineScale) {
 
     radishLeaf(p, QPointF(19.5, 20.5), -38, 19, 9.5, line);
     radishLeaf(p, QPointF(20.5, 20.5), 36, 19, 9.5, line);
-    radishLeaf(p, QPointF(20, 20.5), -4, 21, 10.5, line);
+    radishLeaf(p, QPointF(20, 20.5), -4, 19.6, 10.5, line);
 
     // The root: a plump round bulb drawing out into a thin tail.
     QPainterPath root(QPointF(20, 17.8));
@@ -94,14 +90,11 @@ void radishAt(QPainter& p, const QRectF& box, qreal outlineScale) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(root);
 
-    // Fine root hairs and the faint rings of growth.
+    // Fine root hairs.
     p.setPen(QPen(QColor(0x8e, 0x3a, 0x5e, 170), 0.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8.2, 35.5), QPointF(5.2, 37.2));
     p.drawLine(QPointF(31.8, 35.0), QPointF(34.8, 36.4));
     p.drawLine(QPointF(26.5, 39.8), QPointF(28.5, 42.0));
-    p.setPen(QPen(QColor(0x8a, 0x0c, 0x44, 90), 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(11, 22, 18, 14), 200 * 16, 60 * 16);
-    p.drawArc(QRectF(13, 26, 16, 12), 290 * 16, 50 * 16);
 
     // Shine.
     p.setPen(Qt::NoPen);
@@ -160,89 +153,87 @@ void rabbit(QPainter& p) {
     const QPen outline(kFurLine, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
     // The far ear first, a shade darker, then the fluffy tail.
-    ear(p, QPointF(50, 19), -24, 21, 9.5, true);
+    ear(p, QPointF(51.5, 20.5), -22, 19.5, 9.5, true);
 
     p.setPen(outline);
-    p.setBrush(fur(QPointF(8, 48), 9));
-    p.drawEllipse(QPointF(10.5, 52), 6.8, 6.4);
+    p.setBrush(fur(QPointF(9, 51), 9));
+    p.drawEllipse(QPointF(11.5, 55), 6.6, 6.2);
 
-    // The body, sitting up: round at the back, rising to the chest.
-    QPainterPath body(QPointF(44, 33));
-    body.cubicTo(QPointF(30, 27), QPointF(12, 34), QPointF(11.5, 52));
-    body.cubicTo(QPointF(11, 63), QPointF(19, 69.5), QPointF(32, 69.5));
-    body.lineTo(QPointF(52, 69.5));
-    body.cubicTo(QPointF(60, 69.5), QPointF(62, 60), QPointF(60, 50));
-    body.cubicTo(QPointF(58.5, 42), QPointF(53, 36), QPointF(44, 33));
+    // The body, sitting: round at the back, rising to the chest.
+    QPainterPath body(QPointF(46, 36));
+    body.cubicTo(QPointF(32, 30), QPointF(13, 36), QPointF(12.5, 53));
+    body.cubicTo(QPointF(12, 63), QPointF(19, 69.5), QPointF(31, 69.5));
+    body.lineTo(QPointF(50, 69.5));
+    body.cubicTo(QPointF(58, 69.5), QPointF(61, 61), QPointF(59.5, 52));
+    body.cubicTo(QPointF(58.5, 45), QPointF(54, 39), QPointF(46, 36));
     body.closeSubpath();
-    p.setBrush(fur(QPointF(36, 42), 34));
+    p.setBrush(fur(QPointF(34, 44), 32));
     p.drawPath(body);
 
     // The haunch, marked by a soft shaded curve.
-    p.setPen(QPen(kFurShade.darker(110), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(kFurShade.darker(108), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(16, 44, 30, 26), 30 * 16, 150 * 16);
+    p.drawArc(QRectF(17, 45, 30, 27), 25 * 16, 145 * 16);
 
-    // The hind foot, long and flat along the ground.
+    // The hind foot, an oval along the ground under the haunch.
     p.setPen(outline);
-    p.setBrush(fur(QPointF(30, 65), 16));
-    p.drawRoundedRect(QRectF(22, 63.5, 26, 7), 3.5, 3.5);
+    p.setBrush(fur(QPointF(34, 64), 14));
+    p.drawEllipse(QRectF(25, 63.2, 25, 7.2));
 
-    // The head, with a round cheek and the muzzle pointing right.
-    QPainterPath head(QPointF(40.5, 30));
-    head.cubicTo(QPointF(39.5, 19), QPointF(50, 13.5), QPointF(58.5, 14.5));
-    head.cubicTo(QPointF(68, 15.5), QPointF(75, 23), QPointF(75.5, 30.5));
-    head.cubicTo(QPointF(76, 36.5), QPointF(72, 41.5), QPointF(65, 43));
-    head.cubicTo(QPointF(58, 44.5), QPointF(49, 44), QPointF(44.5, 40));
-    head.cubicTo(QPointF(42, 37.5), QPointF(40.7, 34), QPointF(40.5, 30));
+    // The front paws, the far one a shade darker.
+    p.setBrush(QColor(0xee, 0xef, 0xf4));
+    p.drawEllipse(QRectF(49.5, 63.2, 8.5, 6.6));
+    p.setBrush(fur(QPointF(55, 64), 6));
+    p.drawEllipse(QRectF(53.5, 63.6, 9, 6.6));
+
+    // The head, big and round as little animals' heads are, with the muzzle
+    // pointing right.
+    QPainterPath head(QPointF(40, 32));
+    head.cubicTo(QPointF(39.5, 21), QPointF(48.5, 15.5), QPointF(57, 15.5));
+    head.cubicTo(QPointF(66.5, 15.5), QPointF(73.5, 22.5), QPointF(74, 30.5));
+    head.cubicTo(QPointF(74.5, 37), QPointF(70.5, 43.5), QPointF(63.5, 45));
+    head.cubicTo(QPointF(56.5, 46.5), QPointF(48, 46), QPointF(43.8, 42));
+    head.cubicTo(QPointF(41.3, 39.5), QPointF(40.1, 35.8), QPointF(40, 32));
     head.closeSubpath();
-    p.setBrush(fur(QPointF(56, 24), 22));
+    p.setPen(outline);
+    p.setBrush(fur(QPointF(54, 25), 24));
     p.drawPath(head);
 
     // The near ear, standing up and leaning back a little.
-    ear(p, QPointF(55.5, 17.5), -8, 22, 10.5, false);
-
-    // Front paws, tucked under the chest.
-    p.setPen(outline);
-    p.setBrush(fur(QPointF(53, 62), 7));
-    p.drawEllipse(QRectF(48.5, 62, 9.5, 7.5));
-    p.drawEllipse(QRectF(55.5, 61.5, 9.5, 8));
-    p.setPen(QPen(kFurLine, 0.7, Qt::SolidLine, Qt::RoundCap));
-    for (const qreal x : {59.0, 61.5})
-        p.drawLine(QPointF(x, 67.5), QPointF(x, 69.2));
+    ear(p, QPointF(57, 19), -6, 19, 10.5, false);
 
     // The face: a big shining eye, a pink nose, a small mouth, a blush and
     // whiskers.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0x9e, 0xb5, 120));
-    p.drawEllipse(QPointF(64.5, 35.5), 4.2, 2.6);
+    p.drawEllipse(QPointF(63, 37), 4.2, 2.6);
 
     p.setBrush(QColor(0x2a, 0x1e, 0x2e));
-    p.drawEllipse(QPointF(63.2, 26.5), 3.0, 3.6);
+    p.drawEllipse(QPointF(62, 28.5), 3.1, 3.7);
     p.setBrush(QColor(0x6a, 0x4a, 0x5a));
-    p.drawEllipse(QPointF(63.6, 27.6), 1.9, 2.1);
+    p.drawEllipse(QPointF(62.4, 29.6), 2.0, 2.2);
     p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(62.2, 25.2), 1.25, 1.25);
-    p.drawEllipse(QPointF(64.6, 28.4), 0.55, 0.55);
+    p.drawEllipse(QPointF(60.9, 27.1), 1.3, 1.3);
+    p.drawEllipse(QPointF(63.4, 30.5), 0.55, 0.55);
 
-    QPainterPath nose(QPointF(73.2, 29.6));
-    nose.quadTo(QPointF(75.6, 29.4), QPointF(75.4, 31.0));
-    nose.quadTo(QPointF(74.8, 32.4), QPointF(73.8, 32.3));
-    nose.quadTo(QPointF(72.6, 31.5), QPointF(73.2, 29.6));
+    QPainterPath nose(QPointF(71.4, 31.4));
+    nose.quadTo(QPointF(73.9, 31.2), QPointF(73.7, 32.8));
+    nose.quadTo(QPointF(73.1, 34.2), QPointF(72.1, 34.1));
+    nose.quadTo(QPointF(70.9, 33.3), QPointF(71.4, 31.4));
     p.setBrush(QColor(0xf2, 0x7a, 0x9a));
     p.drawPath(nose);
 
     p.setPen(QPen(QColor(0x8a, 0x6a, 0x78), 0.8, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
-    QPainterPath mouth(QPointF(73.9, 32.3));
-    mouth.quadTo(QPointF(74.2, 35.0), QPointF(72.0, 35.2));
-    mouth.moveTo(QPointF(73.9, 32.9));
-    mouth.quadTo(QPointF(74.6, 35.0), QPointF(76.0, 34.6));
+    QPainterPath mouth(QPointF(72.2, 34.1));
+    mouth.quadTo(QPointF(72.4, 36.6), QPointF(70.2, 36.9));
+    mouth.moveTo(QPointF(72.2, 34.6));
+    mouth.quadTo(QPointF(72.8, 36.6), QPointF(74.2, 36.3));
     p.drawPath(mouth);
 
     p.setPen(QPen(QColor(0xa8, 0xaa, 0xb6), 0.6, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(71.5, 33.2), QPointF(79.5, 31.6));
-    p.drawLine(QPointF(71.5, 34.0), QPointF(79.5, 35.4));
-    p.drawLine(QPointF(70.5, 33.6), QPointF(65.5, 32.2));
+    p.drawLine(QPointF(70.2, 35.0), QPointF(78.8, 33.2));
+    p.drawLine(QPointF(70.2, 35.8), QPointF(78.8, 37.4));
 }
 
 void paintRabbit(QPainter& p, QSizeF size, bool facingLeft) {

@@ -2,8 +2,12 @@
 
 #include <QLinearGradient>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace art::kit {
 
@@ -32,33 +36,189 @@ QFont chineseFont(qreal pixelSize) {
     return f;
 }
 
+namespace {
+
+// Working images of the title, kept between calls: on the start-up path,
+// fresh large buffers cost more in page faults than the work done in them.
+QImage& scratchImage(int slot, QSize size) {
+    thread_local std::array<QImage, 2> images;
+    QImage& image = images[static_cast<std::size_t>(slot)];
+    if (image.width() < size.width() || image.height() < size.height())
+        image = QImage(size.expandedTo(image.size()), QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// Distances from each pixel of a coverage mask to the shape in it, spread in
+// two chamfer passes: a close match to the true distance at a fraction of
+// the cost of stroking a complex glyph outline. The field has a border of
+// `pad` far-away pixels all round, so lookups near the edges need no checks.
+class DistanceField {
+public:
+    DistanceField(const QImage& mask, int w, int h, int pad)
+        : pad_(pad), stride_(w + 2 * pad), dist_(storage()) {
+        constexpr float kFar = 1e6f;
+        dist_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(h + 2 * pad), kFar);
+        // The forward pass reads the mask as it goes: a pixel the shape
+        // covers at least half is at distance 0, one it covers partly lies
+        // a fraction of a pixel away.
+        constexpr float kStraight = 1.0f;
+        constexpr float kDiagonal = 1.4142f;
+        for (int y = 0; y < h; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            float* here = row(y);
+            const float* above = here - stride_;
+            for (int x = 0; x < w; ++x) {
+                const int alpha = qAlpha(line[x]);
+                const float own = alpha > 0 ? std::max(0.0f, 0.5f - static_cast<float>(alpha) * (1.0f / 255.0f)) : kFar;
+                const float a = std::min(here[x - 1], above[x]) + kStraight;
+                const float b = std::min(above[x - 1], above[x + 1]) + kDiagonal;
+                here[x] = std::min(own, std::min(a, b));
+            }
+        }
+        for (int y = h - 1; y >= 0; --y) {
+            float* here = row(y);
+            const float* below = here + stride_;
+            for (int x = w - 1; x >= 0; --x) {
+                const float a = std::min(here[x + 1], below[x]) + kStraight;
+                const float b = std::min(below[x - 1], below[x + 1]) + kDiagonal;
+                here[x] = std::min(here[x], std::min(a, b));
+            }
+        }
+    }
+
+    // The first pixel of row y; x may run from -pad to w + pad - 1.
+    const float* row(int y) const { return dist_.data() + static_cast<std::ptrdiff_t>(y + pad_) * stride_ + pad_; }
+
+private:
+    float* row(int y) { return dist_.data() + static_cast<std::ptrdiff_t>(y + pad_) * stride_ + pad_; }
+
+    // The field's memory is kept between titles; large fresh buffers cost
+    // more in page faults than the work done in them.
+    static std::vector<float>& storage() {
+        thread_local std::vector<float> kept;
+        return kept;
+    }
+
+    int pad_;
+    int stride_;
+    std::vector<float>& dist_;
+};
+
+}  // namespace
+
 void outlinedTitle(QPainter& p, const QString& text, const QFont& font, const QRectF& box, QColor top,
                    QColor bottom, QColor outline, qreal outlineWidth, QPointF shadowOffset) {
-    PainterScope scope(p);
     QPainterPath path;
     path.addText(QPointF(0, 0), font, text);
     path.translate(box.center() - path.boundingRect().center());
     const QRectF bounds = path.boundingRect();
 
-    // The shadow is the outlined shape again, offset and translucent, so the
-    // letters seem to float a little above the picture.
-    QColor shadow = outline;
-    shadow.setAlpha(110);
-    p.setPen(QPen(shadow, outlineWidth + 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(shadow);
-    p.drawPath(path.translated(shadowOffset));
+    // Stroking the outline of large Chinese glyphs is slow, and this title is
+    // on the way to the first window. So the letters are filled into a mask
+    // at the output's own resolution, and the outline and its shadow are
+    // grown from that mask by a distance field.
+    const QTransform toDevice = p.deviceTransform();
+    const qreal deviceScale = std::sqrt(std::abs(toDevice.determinant()));
+    const QPoint shift = (toDevice.map(shadowOffset) - toDevice.map(QPointF(0, 0))).toPoint();
+    const qreal margin = outlineWidth + 2;
+    const QRect area = toDevice.mapRect(bounds.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
+    const QRect canvas = area.adjusted(std::min(0, shift.x()), std::min(0, shift.y()), std::max(0, shift.x()),
+                                       std::max(0, shift.y()));
+    const int w = canvas.width();
+    const int h = canvas.height();
+    QImage& mask = scratchImage(0, canvas.size());
+    for (int y = 0; y < h; ++y)
+        std::memset(mask.scanLine(y), 0, static_cast<std::size_t>(w) * sizeof(QRgb));
+    {
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.setTransform(toDevice * QTransform::fromTranslate(-canvas.x(), -canvas.y()));
+        m.fillPath(path, Qt::black);
+    }
+    const int pad = 1 + std::max(std::abs(shift.x()), std::abs(shift.y()));
+    const DistanceField dist(mask, w, h, pad);
 
-    p.setPen(QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
+    // How far the outline reaches beyond the letters, in device pixels.
+    const float radius = static_cast<float>(outlineWidth / 2 * deviceScale);
 
-    QLinearGradient fill(bounds.topLeft(), bounds.bottomLeft());
-    fill.setColorAt(0.0, top.lighter(112));
-    fill.setColorAt(0.45, top);
-    fill.setColorAt(1.0, bottom);
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
+    // The letters' fill runs from `top` (a little lighter at the very top)
+    // to `bottom`, one colour per row of pixels.
+    const qreal textTop = toDevice.map(bounds.topLeft()).y() - canvas.y();
+    const qreal textBottom = toDevice.map(bounds.bottomLeft()).y() - canvas.y();
+    const QColor topLight = top.lighter(112);
+    std::vector<std::array<float, 3>> rowColour(static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const qreal t = std::clamp((y + 0.5 - textTop) / std::max<qreal>(1.0, textBottom - textTop), 0.0, 1.0);
+        const QColor from = t < 0.45 ? topLight : top;
+        const QColor to = t < 0.45 ? top : bottom;
+        const float u = static_cast<float>(t < 0.45 ? t / 0.45 : (t - 0.45) / 0.55);
+        rowColour[static_cast<std::size_t>(y)] = {from.redF() + (to.redF() - from.redF()) * u,
+                                                  from.greenF() + (to.greenF() - from.greenF()) * u,
+                                                  from.blueF() + (to.blueF() - from.blueF()) * u};
+    }
+
+    // Premultiplied channels of the outline. Its shadow is the outlined
+    // letters again, shifted and in the same colour at half strength.
+    const std::array<float, 4> ink{outline.redF() * outline.alphaF(), outline.greenF() * outline.alphaF(),
+                                   outline.blueF() * outline.alphaF(), outline.alphaF()};
+    constexpr float kShadowStrength = 0.47f;
+    QImage& title = scratchImage(1, canvas.size());
+    const float reach = radius + 0.5f;
+    const auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(title.scanLine(y));
+        const auto* letters = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        const std::array<float, 3>& fill = rowColour[static_cast<std::size_t>(y)];
+        const QRgb solid = qRgb(byte(fill[0]), byte(fill[1]), byte(fill[2]));
+        const float* near = dist.row(y);
+        const float* shadowed = dist.row(y - shift.y()) - shift.x();
+        for (int x = 0; x < w; ++x) {
+            const int letterAlpha = qAlpha(letters[x]);
+            if (letterAlpha == 255) {
+                line[x] = solid;
+                continue;
+            }
+            // The outline over its shadow: both are the same ink, so their
+            // coverages add up the way "over" composition does.
+            const float own = reach - near[x];
+            float ring = 1.0f;
+            if (own < 1.0f) {
+                const float below = std::clamp(reach - shadowed[x], 0.0f, 1.0f) * kShadowStrength;
+                const float outlined = std::max(own, 0.0f);
+                ring = outlined + below * (1.0f - outlined * ink[3]);
+            }
+            if (ring <= 0.0f && letterAlpha == 0) {
+                line[x] = 0;
+                continue;
+            }
+            // The opaque letters over the ring.
+            const float letter = static_cast<float>(letterAlpha) * (1.0f / 255.0f);
+            const float under = ring * (1.0f - letter);
+            line[x] = qRgba(byte(fill[0] * letter + ink[0] * under), byte(fill[1] * letter + ink[1] * under),
+                            byte(fill[2] * letter + ink[2] * under), byte(letter + ink[3] * under));
+        }
+    }
+    drawDevicePixels(p, canvas.topLeft(), title, QRect(0, 0, w, h));
+}
+
+void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, const QRect& source) {
+    PainterScope scope(p);
+    // Undo the world transform and the device's own scaling, which is what
+    // the device transform holds beyond the world transform.
+    const QTransform deviceOwn = p.worldTransform().inverted() * p.deviceTransform();
+    p.setWorldTransform(deviceOwn.inverted());
+    p.drawImage(deviceTopLeft, image, source);
+}
+
+QImage deviceCoverage(QPainter& p, const QPainterPath& path, const QRect& deviceArea) {
+    QImage coverage(deviceArea.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(0);
+    QPainter m(&coverage);
+    m.setRenderHint(QPainter::Antialiasing);
+    m.setTransform(p.deviceTransform() * QTransform::fromTranslate(-deviceArea.x(), -deviceArea.y()));
+    // Opaque fills take the raster engine's fast path.
+    m.fillPath(path, Qt::black);
+    return coverage;
 }
 
 QPainterPath leafShape(qreal length, qreal width, qreal belly) {
@@ -73,7 +233,7 @@ QPainterPath leafShape(qreal length, qreal width, qreal belly) {
     return path;
 }
 
-std::uint32_t hash2(std::int32_t x, std::int32_t y, std::uint32_t seed) {
+float hashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     std::uint32_t h = seed ^ 0x9E3779B9u;
     h ^= static_cast<std::uint32_t>(x) * 0x85EBCA6Bu;
     h = (h << 13) | (h >> 19);
@@ -83,27 +243,7 @@ std::uint32_t hash2(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     h ^= h >> 15;
     h *= 0x846CA68Bu;
     h ^= h >> 16;
-    return h;
-}
-
-float hashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    return static_cast<float>(hash2(x, y, seed) >> 8) * (1.0f / 16777216.0f);
-}
-
-float valueNoise(float x, float y, std::uint32_t seed) {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
-    const auto ix = static_cast<std::int32_t>(fx);
-    const auto iy = static_cast<std::int32_t>(fy);
-    float tx = x - fx;
-    float ty = y - fy;
-    tx = tx * tx * (3 - 2 * tx);
-    ty = ty * ty * (3 - 2 * ty);
-    const float a = hashUnit(ix, iy, seed);
-    const float b = hashUnit(ix + 1, iy, seed);
-    const float c = hashUnit(ix, iy + 1, seed);
-    const float d = hashUnit(ix + 1, iy + 1, seed);
-    return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
+    return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
 }
 
 }  // namespace art::kit

@@ -5,15 +5,22 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <numbers>
+#include <random>
 
 namespace art::kit {
+
+inline constexpr qreal kPi = std::numbers::pi;
 
 // Saves the painter on construction and restores it on destruction, so no
 // painter leaves its pen, brush, clip or transform behind for the caller.
@@ -49,18 +56,40 @@ QFont chineseFont(qreal pixelSize);
 void outlinedTitle(QPainter& p, const QString& text, const QFont& font, const QRectF& box, QColor top,
                    QColor bottom, QColor outline, qreal outlineWidth, QPointF shadowOffset);
 
+// Draws `source` of an image made in device pixels so that it lands pixel
+// for pixel with its top left corner at `deviceTopLeft`, whatever the
+// painter's transform and whatever scaling the device adds itself.
+void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, const QRect& source);
+
+// The opaque coverage of `path` in device pixels over `deviceArea`: each
+// pixel's alpha is how much of it the path covers.
+QImage deviceCoverage(QPainter& p, const QPainterPath& path, const QRect& deviceArea);
+
 // A leaf lying along the x axis from its base at the origin to its tip at
 // (length, 0), `width` across at its widest point. `belly` (0..1) sets where
 // along the leaf that widest point lies.
 QPainterPath leafShape(qreal length, qreal width, qreal belly = 0.42);
 
-// Deterministic integer hashing, used for the textures that are computed
-// pixel by pixel: the same coordinates always give the same value.
-std::uint32_t hash2(std::int32_t x, std::int32_t y, std::uint32_t seed);
-// A value in [0, 1) from the hash above.
+// A fixed-seed source of random numbers for scattering leaves, seeds and
+// pores. Its numbers come from std::mt19937, whose sequence the standard
+// fixes, by plain arithmetic, so a picture comes out the same every time and
+// with any standard library.
+class Scatter {
+public:
+    explicit Scatter(std::uint32_t seed) : engine_(seed) {}
+    // A number in [0, 1).
+    qreal unit() { return static_cast<qreal>(engine_() >> 8) * (1.0 / 16777216.0); }
+    // A number in [low, high).
+    qreal between(qreal low, qreal high) { return low + (high - low) * unit(); }
+
+private:
+    std::mt19937 engine_;
+};
+
+// A value in [0, 1) hashed from integer coordinates and a seed, for the
+// textures computed pixel by pixel: the same coordinates always give the
+// same value, on every run and every machine.
 float hashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed);
-// Smooth value noise in [0, 1) at `(x, y)`, with one lattice cell per unit.
-float valueNoise(float x, float y, std::uint32_t seed);
 
 // A red apple with a stem and one leaf, filling `box` as well as its natural
 // proportions of 28 x 39 allow. `outlineScale` thickens the outline for small

@@ -1,9 +1,11 @@
 // The window backgrounds: sunlit leaves behind the start screen, a leafy
 // hedge behind the main menu, and a woven blue-violet cloth behind every
 // sub-menu. They are the largest pictures and the start screen's is drawn on
-// the way to the first window, so they are built from few, cheap operations:
-// leaves of one colour are gathered into one path and filled at once, and the
-// cloth is computed pixel by pixel straight into an image.
+// the way to the first window, so they are built from cheap operations:
+// leaves are opaque polygons of one colour each (translucent and gradient
+// fills of many small shapes cost several times more), soft light and shade
+// are worked out on a coarse grid and laid over the picture in one go, and
+// the cloth is computed pixel by pixel straight into an image.
 
 #include <QImage>
 #include <QLinearGradient>
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "assets/art/paintkit.h"
@@ -28,29 +29,40 @@ using namespace kit;
 
 const QString kTitle = QStringLiteral("童趣算苑");
 
-// A leaf outline as a polygon, base at the origin and tip at (1, 0), one unit
-// long. Polygons are stretched and turned by hand much more cheaply than
-// curved paths, which matters with hundreds of leaves.
-const QPolygonF& unitLeaf() {
-    static const QPolygonF leaf = [] {
-        return leafShape(1.0, 0.5, 0.42).toFillPolygon();
-    }();
+// Leaf outlines as polygons, base at the origin and tip at (1, 0), one unit
+// long: a coarse one for the small leaves of the hedge and a fine one for
+// the large leaves of the start screen. A polygon is stretched and turned by
+// hand far more cheaply than a curved path, which matters with hundreds of
+// leaves.
+QPolygonF unitPolygon(qreal detail) {
+    QPolygonF leaf = leafShape(detail, detail * 0.5, 0.42).toFillPolygon();
+    for (QPointF& pt : leaf)
+        pt /= detail;
     return leaf;
 }
 
-void addLeaf(QPainterPath& path, QPointF base, qreal angle, qreal length, qreal width) {
-    const QPolygonF& unit = unitLeaf();
+const QPolygonF& coarseLeaf() {
+    static const QPolygonF leaf = unitPolygon(1.0);
+    return leaf;
+}
+
+const QPolygonF& fineLeaf() {
+    static const QPolygonF leaf = unitPolygon(60.0);
+    return leaf;
+}
+
+// The unit leaf `shape` laid at `base`, pointing along `angle` (radians).
+QPolygonF placedLeaf(const QPolygonF& shape, QPointF base, qreal angle, qreal length, qreal width) {
     const qreal c = std::cos(angle);
     const qreal s = std::sin(angle);
     const qreal sy = width / 0.5;
-    QPolygonF leaf(unit.size());
-    for (int i = 0; i < unit.size(); ++i) {
-        const qreal x = unit[i].x() * length;
-        const qreal y = unit[i].y() * sy;
+    QPolygonF leaf(shape.size());
+    for (int i = 0; i < shape.size(); ++i) {
+        const qreal x = shape[i].x() * length;
+        const qreal y = shape[i].y() * sy;
         leaf[i] = QPointF(base.x() + x * c - y * s, base.y() + x * s + y * c);
     }
-    path.addPolygon(leaf);
-    path.closeSubpath();
+    return leaf;
 }
 
 QColor mixed(const QColor& a, const QColor& b, qreal t) {
@@ -79,219 +91,359 @@ qreal sunlight(QPointF at) {
     return std::clamp(top + rightEdge - calm, 0.0, 1.0);
 }
 
-// One larger leaf of the start screen: shaded across its width so each
-// leaf seems folded along its midrib, with a lighter midrib and side veins.
-void litLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width, const QColor& colour,
-             bool veins) {
-    PainterScope scope(p);
-    p.translate(base);
-    p.rotate(angle);
-    const QPainterPath leaf = leafShape(length, width, 0.42);
-    QLinearGradient across(0, -width / 2, 0, width / 2);
-    across.setColorAt(0.0, colour.lighter(128));
-    across.setColorAt(0.48, colour.lighter(108));
-    across.setColorAt(0.52, colour.darker(118));
-    across.setColorAt(1.0, colour.darker(150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(across);
-    p.drawPath(leaf);
-    QColor vein = colour.lighter(150);
-    vein.setAlpha(150);
-    p.setPen(QPen(vein, std::max<qreal>(0.7, width * 0.045), Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(QPointF(0, 0), QPointF(length * 0.93, 0));
-    if (veins) {
-        vein.setAlpha(90);
-        p.setPen(QPen(vein, std::max<qreal>(0.5, width * 0.025), Qt::SolidLine, Qt::RoundCap));
-        QPainterPath side;
-        for (int i = 1; i <= 5; ++i) {
-            const qreal x = length * (0.1 + 0.14 * i);
-            const qreal reach = width * 0.42 * (1.0 - x / length * 0.6);
-            side.moveTo(x - reach * 0.4, 0);
-            side.quadTo(QPointF(x, -reach * 0.5), QPointF(x + reach * 0.5, -reach));
-            side.moveTo(x - reach * 0.4, 0);
-            side.quadTo(QPointF(x, reach * 0.5), QPointF(x + reach * 0.5, reach));
+// The colour of the far foliage wash at a point, so that leaves meant to look
+// see-through can be given their blended colour outright.
+const QPointF kWashEnd(kStartWidth * 0.55, kStartHeight);
+const std::array<std::pair<qreal, QColor>, 4> kWash{{{0.0, QColor(0xa8, 0xdc, 0x5a)},
+                                                      {0.28, QColor(0x52, 0x9e, 0x36)},
+                                                      {0.6, QColor(0x1c, 0x54, 0x1e)},
+                                                      {1.0, QColor(0x0a, 0x2c, 0x10)}}};
+
+QColor washAt(QPointF at) {
+    const qreal len2 = kWashEnd.x() * kWashEnd.x() + kWashEnd.y() * kWashEnd.y();
+    const qreal t = std::clamp((at.x() * kWashEnd.x() + at.y() * kWashEnd.y()) / len2, 0.0, 1.0);
+    for (std::size_t i = 1; i < kWash.size(); ++i) {
+        if (t <= kWash[i].first) {
+            const qreal u = (t - kWash[i - 1].first) / (kWash[i].first - kWash[i - 1].first);
+            return mixed(kWash[i - 1].second, kWash[i].second, u);
         }
-        p.drawPath(side);
     }
+    return kWash.back().second;
+}
+
+// The upper half of a unit leaf polygon: its outline runs from the base
+// along one edge to the tip, so the first half of its points and the
+// straight midrib back to the base make the half that faces the light.
+QPolygonF upperHalf(const QPolygonF& leaf) {
+    QPolygonF half;
+    for (const QPointF& pt : leaf) {
+        half << pt;
+        if (pt.x() >= 1.0 - 1e-6)
+            break;
+    }
+    return half;
+}
+
+// One larger leaf of the start screen, folded along its midrib: the half
+// turned to the sun is lighter than the other. A lighter midrib and side
+// veins finish it.
+void litLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width, const QColor& colour) {
+    static const QPolygonF half = upperHalf(fineLeaf());
+    const qreal a = angle * kPi / 180;
+    const QPointF along(std::cos(a), std::sin(a));
+    const QPointF across(-along.y(), along.x());
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour.darker(135));
+    p.drawPolygon(placedLeaf(fineLeaf(), base, a, length, width));
+    p.setBrush(colour.lighter(112));
+    p.drawPolygon(placedLeaf(half, base, a, length, width));
+
+    // The veins are given opaque colours: translucent lines cost far more.
+    const QColor vein = mixed(colour.lighter(112), colour.lighter(165), 0.7);
+    p.setPen(QPen(vein, std::max<qreal>(0.7, width * 0.045), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(base, base + along * (length * 0.93));
+    // Side veins only on the larger leaves; on small ones they would be lost.
+    if (length < 46)
+        return;
+    p.setPen(QPen(mixed(colour, vein, 0.35), std::max<qreal>(0.5, width * 0.025), Qt::SolidLine, Qt::RoundCap));
+    std::array<QLineF, 10> side;
+    for (int i = 0; i < 5; ++i) {
+        const qreal t = 0.2 + 0.14 * i;
+        const qreal reach = width * 0.4 * (1.0 - t * 0.6);
+        const QPointF from = base + along * (length * t);
+        const QPointF to = from + along * (reach * 0.8);
+        side[static_cast<std::size_t>(2 * i)] = QLineF(from, to - across * reach);
+        side[static_cast<std::size_t>(2 * i + 1)] = QLineF(from, to + across * reach);
+    }
+    p.drawLines(side.data(), static_cast<int>(side.size()));
+}
+
+// A soft round glow or shade: a radial gradient fading to nothing, filled
+// as its bounding square without antialiasing, since its edge is invisible.
+void softSpot(QPainter& p, QPointF centre, qreal rx, qreal ry, const QColor& inner, const QColor& middle) {
+    PainterScope scope(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(centre);
+    p.scale(rx, ry);
+    QRadialGradient g(QPointF(0, 0), 1);
+    g.setColorAt(0.0, inner);
+    g.setColorAt(0.7, middle);
+    QColor none = middle;
+    none.setAlpha(0);
+    g.setColorAt(1.0, none);
+    p.fillRect(QRectF(-1, -1, 2, 2), g);
+}
+
+// Shafts of sunlight falling from the upper left, and shade settling over
+// the middle, where the welcome words stand, and over the lower left corner,
+// where the exit button is. Both are soft, so they are worked out on a coarse
+// grid and laid stretched and smoothed over the far foliage in one go,
+// instead of as a handful of large translucent shapes.
+QImage lightAndShade() {
+    constexpr int kCell = 6;  // design pixels per grid cell
+    constexpr int kW = static_cast<int>(kStartWidth) / kCell + 1;
+    constexpr int kH = static_cast<int>(kStartHeight) / kCell + 1;
+    constexpr QPointF kSun(70, -70);
+    struct Ray {
+        qreal cos, sin;   // its direction
+        qreal inverseHalf; // one over half its width in radians
+    };
+    static const std::array<Ray, 5> rays = [] {
+        const std::array<std::pair<qreal, qreal>, 5> degrees{{{36, 2.8}, {45, 4.8}, {53, 2.2}, {62, 3.8}, {72, 2.8}}};
+        std::array<Ray, 5> out;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const qreal a = degrees[i].first * kPi / 180;
+            out[i] = Ray{std::cos(a), std::sin(a), 180 / (degrees[i].second * kPi)};
+        }
+        return out;
+    }();
+    // The light's colour and the shade's, premultiplied later by strength.
+    constexpr float kLight[3] = {1.0f, 0.98f, 0.78f};
+    constexpr float kShade[3] = {0.02f, 0.11f, 0.04f};
+
+    QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    for (int gy = 0; gy < kH; ++gy) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(gy));
+        const qreal y = (gy + 0.5) * kStartHeight / kH;
+        for (int gx = 0; gx < kW; ++gx) {
+            const qreal x = (gx + 0.5) * kStartWidth / kW;
+            // Light: brightest a third of the way down each shaft, fading
+            // towards its edges and towards its far end.
+            // The angle between a point and a shaft is small wherever it
+            // matters, so its sine (the cross product over the distance)
+            // stands in for it; this keeps trigonometry out of the loop.
+            const qreal dx = x - kSun.x();
+            const qreal dy = y - kSun.y();
+            const qreal distance = std::sqrt(dx * dx + dy * dy);
+            const qreal along = distance / 360.0;
+            const qreal fade = along < 0.3 ? along / 0.3 : std::max(0.0, 1.0 - (along - 0.3) / 0.7);
+            qreal light = 0;
+            if (fade > 0) {
+                const qreal inverseDistance = 1.0 / distance;
+                for (const Ray& ray : rays) {
+                    const qreal off = std::abs(dx * ray.sin - dy * ray.cos) * inverseDistance * ray.inverseHalf;
+                    if (off < 1.0)
+                        light += (1.0 - off * off) * (1.0 - off * off);
+                }
+            }
+            const float la = static_cast<float>(std::min(1.0, light) * fade * 0.26);
+
+            // Shade: an oval over the middle and a round patch in the corner.
+            const qreal mx = (x - 196) / 175;
+            const qreal my = (y - 205) / 80;
+            const qreal cx = (x - 30) / 75;
+            const qreal cy = (y - 310) / 75;
+            const qreal middle = std::sqrt(mx * mx + my * my);
+            const qreal corner = std::sqrt(cx * cx + cy * cy);
+            const auto shadeOf = [](qreal r, qreal strength) {
+                return r >= 1.0 ? 0.0 : strength * (r < 0.7 ? 1.0 - r / 0.7 * 0.55 : 0.45 * (1.0 - r) / 0.3);
+            };
+            const float sa = static_cast<float>(std::min(0.75, shadeOf(middle, 0.52) + shadeOf(corner, 0.56)));
+
+            // The light lies over the shade.
+            const float alpha = la + sa * (1.0f - la);
+            const auto channel = [&](int i) {
+                return static_cast<int>((kLight[i] * la + kShade[i] * sa * (1.0f - la)) * 255.0f + 0.5f);
+            };
+            line[gx] = qRgba(channel(0), channel(1), channel(2), static_cast<int>(alpha * 255.0f + 0.5f));
+        }
+    }
+    return image;
+}
+
+// The far foliage behind the leaves in focus: a green wash, brighter where
+// the sun comes in, with spots of out-of-focus light, pale leaves in the
+// haze, and shafts of sunlight with shade settling over the middle. It is
+// painted at half the output's resolution and then stretched with
+// smoothing, which blurs it the way a camera blurs a background, and costs
+// less than painting it sharp.
+void farFoliage(QPainter& p, Scatter& rng) {
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF device = toDevice.mapRect(QRectF(0, 0, kStartWidth, kStartHeight));
+    QImage haze(std::max(1, static_cast<int>(std::ceil(device.width() / 2))),
+                std::max(1, static_cast<int>(std::ceil(device.height() / 2))), QImage::Format_ARGB32_Premultiplied);
+    QPainter h(&haze);
+    h.scale(haze.width() / kStartWidth, haze.height() / kStartHeight);
+
+    QLinearGradient wash(QPointF(0, 0), kWashEnd);
+    for (const auto& [at, colour] : kWash)
+        wash.setColorAt(at, colour);
+    h.fillRect(QRectF(0, 0, kStartWidth, kStartHeight), wash);
+
+    for (int i = 0; i < 14; ++i) {
+        const qreal x = rng.between(0, kStartWidth);
+        const qreal y = rng.between(0, kStartHeight * 0.7);
+        const QPointF c(x, y);
+        const qreal r = rng.between(8, 28);
+        const qreal light = sunlight(c);
+        softSpot(h, c, r, r, QColor(240, 255, 190, static_cast<int>(30 + 100 * light)),
+                 QColor(220, 250, 160, static_cast<int>(15 + 55 * light)));
+    }
+
+    // The hazy leaves are the wash's own colour half mixed with a leaf
+    // green.
+    h.setRenderHint(QPainter::Antialiasing);
+    h.setPen(Qt::NoPen);
+    const QColor farDark(0x14, 0x46, 0x18);
+    const QColor farLight(0x9c, 0xd2, 0x50);
+    for (int i = 0; i < 110; ++i) {
+        const qreal x = rng.between(-20, kStartWidth + 20);
+        const qreal y = rng.between(-20, kStartHeight + 20);
+        const QPointF base(x, y);
+        const qreal light = sunlight(base) * 0.85 + rng.between(0, 0.25);
+        const qreal angle = rng.between(0, 2 * kPi);
+        const qreal length = rng.between(26, 48);
+        const qreal width = rng.between(12, 21);
+        const QColor leaf = mixed(farDark, farLight, light);
+        h.setBrush(mixed(washAt(base), leaf, 0.55 + 0.2 * (1 - light)));
+        h.drawPolygon(placedLeaf(coarseLeaf(), base, angle, length, width));
+    }
+    h.setRenderHint(QPainter::SmoothPixmapTransform);
+    h.drawImage(QRectF(0, 0, kStartWidth, kStartHeight), lightAndShade());
+    h.end();
+    p.drawImage(QRectF(0, 0, kStartWidth, kStartHeight), haze);
 }
 
 void paintStart(QPainter& p) {
-    std::mt19937 rng(20240611u);
-    std::uniform_real_distribution<qreal> unit(0.0, 1.0);
+    Scatter rng(20240611u);
+    farFoliage(p, rng);
 
-    // The far foliage: a deep green wash, brighter where the sun comes in.
-    QLinearGradient sky(0, 0, kStartWidth * 0.55, kStartHeight);
-    sky.setColorAt(0.0, QColor(0x9c, 0xd8, 0x52));
-    sky.setColorAt(0.3, QColor(0x4c, 0x9a, 0x34));
-    sky.setColorAt(0.62, QColor(0x1c, 0x54, 0x1e));
-    sky.setColorAt(1.0, QColor(0x0c, 0x30, 0x12));
-    p.fillRect(QRectF(0, 0, kStartWidth, kStartHeight), sky);
-
-    // Out-of-focus light through the leaves.
-    p.setPen(Qt::NoPen);
-    for (int i = 0; i < 16; ++i) {
-        const QPointF c(unit(rng) * kStartWidth, unit(rng) * kStartHeight * 0.75);
-        const qreal r = 8 + unit(rng) * 22;
-        const qreal light = sunlight(c);
-        QRadialGradient bokeh(c, r);
-        bokeh.setColorAt(0.0, QColor(240, 255, 190, static_cast<int>(40 + 90 * light)));
-        bokeh.setColorAt(0.7, QColor(220, 250, 160, static_cast<int>(20 + 50 * light)));
-        bokeh.setColorAt(1.0, QColor(220, 250, 160, 0));
-        p.setBrush(bokeh);
-        p.drawEllipse(c, r, r);
-    }
-
-    // Back leaves, blurred by distance: flat, translucent and gathered by
-    // shade into a few paths.
-    const std::array<QColor, 4> far{QColor(0x16, 0x4a, 0x1a, 200), QColor(0x2a, 0x6e, 0x28, 190),
-                                    QColor(0x4e, 0x96, 0x34, 170), QColor(0x8c, 0xc8, 0x4a, 150)};
-    std::array<QPainterPath, 4> farPaths;
-    for (auto& path : farPaths)
-        path.setFillRule(Qt::WindingFill);
-    for (int i = 0; i < 90; ++i) {
-        const QPointF base(unit(rng) * (kStartWidth + 40) - 20, unit(rng) * (kStartHeight + 40) - 20);
-        const qreal light = sunlight(base) * 0.8 + unit(rng) * 0.3;
-        const int shade = std::clamp(static_cast<int>(light * 4), 0, 3);
-        addLeaf(farPaths[static_cast<std::size_t>(shade)], base, unit(rng) * 2 * M_PI, 26 + unit(rng) * 22,
-                12 + unit(rng) * 9);
-    }
-    for (std::size_t i = 0; i < far.size(); ++i)
-        p.fillPath(farPaths[i], far[i]);
-
-    // Middle leaves, shaded and veined, in many greens.
+    // Middle leaves, shaded and veined, in many greens; where the sun shines
+    // through them they glow yellow-green, and across the middle, where the
+    // welcome words stand, they stay in shade.
     const QColor shadowGreen(0x1e, 0x5a, 0x22);
-    const QColor sunGreen(0x9c, 0xd6, 0x3c);
-    const QColor yellowGreen(0xc8, 0xe8, 0x5a);
-    for (int i = 0; i < 34; ++i) {
-        const QPointF base(unit(rng) * (kStartWidth + 30) - 15, unit(rng) * (kStartHeight + 30) - 15);
+    const QColor sunGreen(0x8e, 0xcc, 0x38);
+    const QColor glowGreen(0xcc, 0xec, 0x5c);
+    for (int i = 0; i < 36; ++i) {
+        const qreal x = rng.between(-15, kStartWidth + 15);
+        const qreal y = rng.between(-15, kStartHeight + 15);
+        const QPointF base(x, y);
         const qreal light = sunlight(base);
-        QColor colour = mixed(shadowGreen, sunGreen, light * 0.9 + unit(rng) * 0.25);
-        if (light > 0.75 && unit(rng) < 0.4)
-            colour = mixed(colour, yellowGreen, 0.6);
-        litLeaf(p, base, unit(rng) * 360, 34 + unit(rng) * 26, 17 + unit(rng) * 10, colour, true);
-    }
-
-    // Shafts of sunlight falling from the upper left.
-    {
-        PainterScope rays(p);
-        p.setCompositionMode(QPainter::CompositionMode_Plus);
-        const QPointF sun(70, -70);
-        const std::array<qreal, 5> angles{38, 47, 55, 64, 74};
-        const std::array<qreal, 5> widths{5, 9, 4, 7, 5};
-        for (std::size_t i = 0; i < angles.size(); ++i) {
-            const qreal a = angles[i] * M_PI / 180;
-            const qreal spread = widths[i] * M_PI / 180 / 2;
-            QPolygonF ray;
-            ray << sun << sun + QPointF(std::cos(a - spread), std::sin(a - spread)) * 480
-                << sun + QPointF(std::cos(a + spread), std::sin(a + spread)) * 480;
-            QLinearGradient fade(sun, sun + QPointF(std::cos(a), std::sin(a)) * 330);
-            fade.setColorAt(0.0, QColor(60, 60, 30, 0));
-            fade.setColorAt(0.25, QColor(60, 60, 30, 60));
-            fade.setColorAt(1.0, QColor(60, 60, 30, 0));
-            p.setBrush(fade);
-            p.drawPolygon(ray);
-        }
+        QColor colour = mixed(shadowGreen, sunGreen, light * 0.9 + rng.between(0, 0.25));
+        if (light > 0.7 && rng.unit() < 0.5)
+            colour = mixed(colour, glowGreen, 0.65);
+        const qreal angle = rng.between(0, 360);
+        const qreal length = rng.between(34, 60);
+        const qreal width = rng.between(17, 27);
+        litLeaf(p, base, angle, length, width, colour);
     }
 
     // Front leaves in the lower corners, large and in shade, which frame the
     // picture and keep the lower part calm.
-    const QColor deep(0x0f, 0x3c, 0x16);
-    litLeaf(p, QPointF(-12, 330), -38, 120, 52, deep, true);
-    litLeaf(p, QPointF(70, 336), -72, 86, 40, deep.lighter(115), true);
-    litLeaf(p, QPointF(400, 340), -140, 110, 48, deep.lighter(108), true);
-    litLeaf(p, QPointF(400, 150), 170, 70, 32, QColor(0x3c, 0x86, 0x2c), true);
-
-    // Settle the middle a little so the welcome words read clearly.
-    QRadialGradient calm(QPointF(196, 205), 1);
-    calm.setColorAt(0.0, QColor(0x06, 0x20, 0x0a, 130));
-    calm.setColorAt(1.0, QColor(0x06, 0x20, 0x0a, 0));
-    {
-        PainterScope settle(p);
-        p.translate(196, 205);
-        p.scale(175, 80);
-        p.translate(-196, -205);
-        p.setPen(Qt::NoPen);
-        p.setBrush(calm);
-        p.drawEllipse(QPointF(196, 205), 1, 1);
-    }
-    QRadialGradient corner(QPointF(30, 310), 70);
-    corner.setColorAt(0.0, QColor(0x04, 0x18, 0x06, 140));
-    corner.setColorAt(1.0, QColor(0x04, 0x18, 0x06, 0));
-    p.setBrush(corner);
-    p.drawEllipse(QPointF(30, 310), 70, 70);
+    const QColor deep(0x12, 0x44, 0x19);
+    litLeaf(p, QPointF(-12, 330), -38, 120, 52, deep);
+    litLeaf(p, QPointF(70, 336), -72, 86, 40, deep.lighter(115));
+    litLeaf(p, QPointF(400, 340), -140, 110, 48, deep.lighter(108));
+    litLeaf(p, QPointF(400, 150), 170, 70, 32, QColor(0x3c, 0x86, 0x2c));
 
     outlinedTitle(p, kTitle, chineseFont(66), QRectF(45, 18, 300, 84), QColor(0xff, 0xf1, 0x76),
                   QColor(0xff, 0xb3, 0x00), QColor(0x3e, 0x22, 0x04), 5.0, QPointF(2.5, 3.5));
 }
 
 // ---------------------------------------------------------------------------
-// The main menu: a clipped hedge of small leaves, dark in its depths and
-// bright where the outermost leaves catch the light.
+// The main menu: a clipped hedge seen from the front. Its leaves grow in
+// sprigs that bulge out of the hedge; each sprig is lit from the upper left,
+// brightest at its outermost leaves, while the gaps between sprigs fall into
+// deep shade.
 
 constexpr qreal kMenuWidth = 392;
 constexpr qreal kMenuHeight = 302;
 
+// The hedge's greens from the deepest shade to leaves in full sun.
+QColor hedgeGreen(qreal t) {
+    static const std::array<QColor, 5> ramp{QColor(0x0e, 0x33, 0x12), QColor(0x22, 0x5e, 0x22),
+                                            QColor(0x3f, 0x8c, 0x2e), QColor(0x7c, 0xbf, 0x44),
+                                            QColor(0xc4, 0xe6, 0x6a)};
+    t = std::clamp(t, 0.0, 1.0) * (ramp.size() - 1);
+    const auto i = std::min(static_cast<std::size_t>(t), ramp.size() - 2);
+    return mixed(ramp[i], ramp[i + 1], t - static_cast<qreal>(i));
+}
+
 void paintHedge(QPainter& p) {
-    std::mt19937 rng(7771u);
-    std::uniform_real_distribution<qreal> unit(0.0, 1.0);
+    Scatter rng(7771u);
 
     QLinearGradient depth(0, 0, 0, kMenuHeight);
-    depth.setColorAt(0.0, QColor(0x1c, 0x4c, 0x1a));
-    depth.setColorAt(1.0, QColor(0x0c, 0x2a, 0x0e));
+    depth.setColorAt(0.0, QColor(0x18, 0x48, 0x1a));
+    depth.setColorAt(1.0, QColor(0x0b, 0x2a, 0x0f));
     p.fillRect(QRectF(0, 0, kMenuWidth, kMenuHeight), depth);
+    p.setPen(Qt::NoPen);
 
-    // Layers from the depths outwards; each gets lighter and holds fewer
-    // leaves, so deeper leaves show through the gaps as shade.
-    struct Layer {
-        int leaves;
-        std::array<QColor, 3> shades;
-        qreal size;
-    };
-    const std::array<Layer, 5> layers{{
-        {520, {QColor(0x12, 0x3a, 0x14), QColor(0x18, 0x46, 0x18), QColor(0x1e, 0x52, 0x1c)}, 1.0},
-        {420, {QColor(0x23, 0x5c, 0x20), QColor(0x2a, 0x69, 0x24), QColor(0x31, 0x74, 0x28)}, 1.0},
-        {340, {QColor(0x38, 0x80, 0x2c), QColor(0x42, 0x8e, 0x30), QColor(0x4b, 0x98, 0x34)}, 0.95},
-        {230, {QColor(0x58, 0xa6, 0x38), QColor(0x67, 0xb4, 0x3c), QColor(0x74, 0xbd, 0x42)}, 0.9},
-        {110, {QColor(0x8a, 0xcc, 0x4c), QColor(0xa0, 0xd8, 0x56), QColor(0xb6, 0xe2, 0x62)}, 0.85},
-    }};
-    QPainterPath veins;
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
-        const Layer& l = layers[layer];
-        std::array<QPainterPath, 3> paths;
-        for (auto& path : paths)
-            path.setFillRule(Qt::WindingFill);
-        for (int i = 0; i < l.leaves; ++i) {
-            const QPointF base(unit(rng) * (kMenuWidth + 20) - 10, unit(rng) * (kMenuHeight + 20) - 10);
-            // The light comes from above: the upper leaves of each layer take
-            // the lighter shades more often.
-            const qreal light = unit(rng) * 0.8 + (1.0 - base.y() / kMenuHeight) * 0.45;
-            const auto shade = static_cast<std::size_t>(std::clamp(static_cast<int>(light * 2.4), 0, 2));
-            const qreal angle = unit(rng) * 2 * M_PI;
-            const qreal length = (11 + unit(rng) * 8) * l.size;
-            const qreal width = length * (0.46 + unit(rng) * 0.12);
-            addLeaf(paths[shade], base, angle, length, width);
-            if (layer >= 3) {
-                veins.moveTo(base);
-                veins.lineTo(base + QPointF(std::cos(angle), std::sin(angle)) * length * 0.85);
+    // The depths: leaves far inside the hedge, in shade. Their edges are dim
+    // and mostly covered, so they are drawn without antialiasing, which is
+    // twice as fast.
+    {
+        PainterScope depths(p);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int i = 0; i < 200; ++i) {
+            const qreal x = rng.between(-10, kMenuWidth + 10);
+            const qreal y = rng.between(-10, kMenuHeight + 10);
+            p.setBrush(hedgeGreen(rng.between(0.08, 0.32)));
+            const qreal length = rng.between(17, 26);
+            const qreal angle = rng.between(0, 2 * kPi);
+            p.drawPolygon(placedLeaf(coarseLeaf(), QPointF(x, y), angle, length, length * 0.5));
+        }
+    }
+
+    // The sprigs, on a jittered grid so the hedge is evenly full.
+    const QPointF toLight = QPointF(-0.6, -0.8);
+    // Midribs catch the light on the outer leaves. They are one opaque
+    // colour, as translucent lines would cost far more.
+    const QPen midrib(QColor(0xb6, 0xe0, 0x7a), 0.7, Qt::SolidLine, Qt::RoundCap);
+    constexpr int kColumns = 10;
+    constexpr int kRows = 8;
+    const qreal cellW = kMenuWidth / kColumns;
+    const qreal cellH = kMenuHeight / kRows;
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kColumns; ++col) {
+            const qreal x = (col + rng.between(0.1, 0.9)) * cellW;
+            const qreal y = (row + rng.between(0.1, 0.9)) * cellH;
+            const QPointF centre(x, y);
+            const qreal radius = rng.between(19, 26);
+            // Sprigs in the upper part of the hedge get a little more sun.
+            const qreal sun = 0.1 * (1.0 - centre.y() / kMenuHeight) + rng.between(-0.07, 0.07);
+            constexpr int kLeaves = 11;
+            struct Leaf {
+                QPointF base;
+                qreal angle;
+                qreal length;
+                qreal height;  // 0 deep in the sprig, 1 at its outermost
+            };
+            std::array<Leaf, kLeaves> leaves;
+            for (Leaf& leaf : leaves) {
+                const qreal a = rng.between(0, 2 * kPi);
+                const qreal d = std::sqrt(rng.unit()) * radius * 0.75;
+                leaf.base = centre + QPointF(std::cos(a), std::sin(a)) * d;
+                // Leaves point away from the heart of the sprig.
+                leaf.angle = a + rng.between(-0.55, 0.55);
+                leaf.length = rng.between(12, 19);
+                leaf.height = 1.0 - d / radius;
+            }
+            std::sort(leaves.begin(), leaves.end(),
+                      [](const Leaf& lhs, const Leaf& rhs) { return lhs.height < rhs.height; });
+            for (const Leaf& leaf : leaves) {
+                const QPointF dir(std::cos(leaf.angle), std::sin(leaf.angle));
+                const qreal facing = dir.x() * toLight.x() + dir.y() * toLight.y();
+                const qreal t = 0.2 + 0.62 * leaf.height + 0.14 * facing + sun + rng.between(-0.05, 0.05);
+                p.setBrush(hedgeGreen(t));
+                p.drawPolygon(placedLeaf(coarseLeaf(), leaf.base, leaf.angle, leaf.length, leaf.length * 0.52));
+                if (t > 0.55) {
+                    p.setPen(midrib);
+                    p.drawLine(leaf.base, leaf.base + dir * (leaf.length * 0.8));
+                    p.setPen(Qt::NoPen);
+                }
             }
         }
-        for (std::size_t s = 0; s < paths.size(); ++s)
-            p.fillPath(paths[s], l.shades[s]);
     }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xe4, 0xf6, 0xa8, 110), 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(veins);
-
     // The sun from the upper left, and shade gathering at the foot.
     QLinearGradient light(0, 0, kMenuWidth * 0.4, kMenuHeight);
-    light.setColorAt(0.0, QColor(255, 250, 200, 60));
-    light.setColorAt(0.5, QColor(255, 250, 200, 0));
-    light.setColorAt(0.8, QColor(0, 20, 0, 0));
-    light.setColorAt(1.0, QColor(0, 20, 0, 70));
+    light.setColorAt(0.0, QColor(255, 250, 200, 50));
+    light.setColorAt(0.45, QColor(255, 250, 200, 0));
+    light.setColorAt(0.75, QColor(0, 20, 0, 0));
+    light.setColorAt(1.0, QColor(0, 20, 0, 80));
     p.fillRect(QRectF(0, 0, kMenuWidth, kMenuHeight), light);
 
-    outlinedTitle(p, kTitle, chineseFont(50), QRectF(84, 6, 250, 56), QColor(0xff, 0xf1, 0x76),
+    // The title stands just right of the purple leaf in the top left corner.
+    outlinedTitle(p, kTitle, chineseFont(56), QRectF(82, 5, 240, 58), QColor(0xff, 0xf1, 0x76),
                   QColor(0xff, 0xb3, 0x00), QColor(0x2e, 0x1a, 0x02), 4.5, QPointF(2, 3));
 }
 
@@ -300,58 +452,120 @@ void paintHedge(QPainter& p) {
 // each device pixel, so it has the same thread size in every window and at
 // every scale instead of being stretched with the window.
 
-constexpr qreal kThread = 3.0;  // design pixels from one thread to the next
+constexpr float kThread = 3.0f;  // design pixels from one thread to the next
+
+// What is known about one row (or one column) of device pixels: which
+// thread it crosses, where across that thread it lies, and that thread's dye.
+struct ThreadPosition {
+    bool odd;      // the thread's parity, which decides over or under
+    float across;  // 0..1 across the thread
+    float tone;    // 0..1, the thread's own slight variation
+    int noiseCell; // lattice cell of the coarse blotch noise
+    float noiseT;  // smoothed position inside that cell
+    int fineCell;  // the same for the finer blotch noise
+    float fineT;
+    int grain;     // index into the fibre grain tile
+};
+
+// The cell of a noise lattice with cells `size` apart that `at` falls in,
+// and the smoothed position inside it.
+std::pair<int, float> noiseCell(float at, float size) {
+    const float f = at / size;
+    const float cell = std::floor(f);
+    const float t = f - cell;
+    return {static_cast<int>(cell), t * t * (3 - 2 * t)};
+}
+
+std::vector<ThreadPosition> threadPositions(int count, float designPerPixel, std::uint32_t seed) {
+    // Two sizes of blotch, set off from each other, so neither's lattice
+    // shows through.
+    constexpr float kBlotch = 38.0f;
+    constexpr float kFineBlotch = 15.0f;
+    constexpr float kFineOffset = 7.3f;
+    std::vector<ThreadPosition> out(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const float at = (static_cast<float>(i) + 0.5f) * designPerPixel;
+        const float threadF = at / kThread;
+        const float thread = std::floor(threadF);
+        const auto [cell, t] = noiseCell(at, kBlotch);
+        const auto [fineCell, fineT] = noiseCell(at + kFineOffset, kFineBlotch);
+        out[static_cast<std::size_t>(i)] = ThreadPosition{
+            (static_cast<std::int32_t>(thread) & 1) != 0, threadF - thread,
+            hashUnit(static_cast<std::int32_t>(thread), 0, seed), cell, t, fineCell, fineT,
+            static_cast<int>(at * 2.0f) & 63};
+    }
+    return out;
+}
 
 void paintCloth(QPainter& p, QSizeF size) {
     const QTransform toDevice = p.deviceTransform();
     const QRectF deviceRect = toDevice.mapRect(QRectF(QPointF(0, 0), size));
-    const int w = std::max(1, static_cast<int>(std::ceil(deviceRect.width() - 1e-6)));
-    const int h = std::max(1, static_cast<int>(std::ceil(deviceRect.height() - 1e-6)));
-    const float perX = static_cast<float>(size.width() / w);  // design pixels per device pixel
-    const float perY = static_cast<float>(size.height() / h);
+    const int w = std::max(1, static_cast<int>(std::lround(deviceRect.width())));
+    const int h = std::max(1, static_cast<int>(std::lround(deviceRect.height())));
 
-    QImage cloth(w, h, QImage::Format_ARGB32_Premultiplied);
-    const float thread = static_cast<float>(kThread);
+    // Everything that depends on the column alone or the row alone is worked
+    // out once, so the loop over the pixels only combines table entries.
+    const std::vector<ThreadPosition> columns =
+        threadPositions(w, static_cast<float>(size.width() / w), 29u);
+    const std::vector<ThreadPosition> rows = threadPositions(h, static_cast<float>(size.height() / h), 17u);
+    const int cellsX = columns.back().noiseCell + 2;
+    const int cellsY = rows.back().noiseCell + 2;
+    std::vector<float> blotches(static_cast<std::size_t>(cellsX * cellsY));
+    for (int y = 0; y < cellsY; ++y)
+        for (int x = 0; x < cellsX; ++x)
+            blotches[static_cast<std::size_t>(y * cellsX + x)] = hashUnit(x, y, 5u) * 0.12f - 0.06f;
+    const int fineX = columns.back().fineCell + 2;
+    const int fineY = rows.back().fineCell + 2;
+    std::vector<float> fine(static_cast<std::size_t>(fineX * fineY));
+    for (int y = 0; y < fineY; ++y)
+        for (int x = 0; x < fineX; ++x)
+            fine[static_cast<std::size_t>(y * fineX + x)] = hashUnit(x, y, 11u) * 0.07f - 0.035f;
+    std::array<float, 64 * 64> grain;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            grain[static_cast<std::size_t>(y * 64 + x)] = hashUnit(x, y, 3u) * 0.10f - 0.05f;
+
+    // A thread on top is rounded: bright along its middle, darker at its
+    // edges, where it dips under its neighbours.
+    const auto roundness = [](float t) { return 0.55f + 0.45f * (1.0f - 4.0f * (t - 0.5f) * (t - 0.5f)); };
+
+    QImage cloth(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
+        const ThreadPosition& row = rows[static_cast<std::size_t>(y)];
         auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
-        const float fy = (static_cast<float>(y) + 0.5f) * perY;
-        const float rowF = fy / thread;
-        const auto row = static_cast<std::int32_t>(std::floor(rowF));
-        const float across = rowF - static_cast<float>(row);  // 0..1 across a weft thread
-        const float weftTone = hashUnit(row, 0, 17u);
+        const float* blotchRow = blotches.data() + row.noiseCell * cellsX;
+        const float* fineRow = fine.data() + row.fineCell * fineX;
+        const float* grainRow = grain.data() + row.grain * 64;
+        const float weftShade = roundness(row.across);
+        // Warp and weft are dyed slightly apart, which gives the cloth its
+        // shimmer; each thread varies a little in its dye.
+        const float weftR = 0.44f + 0.05f * row.tone;
+        const float weftG = 0.30f + 0.04f * row.tone;
+        const float weftB = 0.78f + 0.05f * row.tone;
         for (int x = 0; x < w; ++x) {
-            const float fx = (static_cast<float>(x) + 0.5f) * perX;
-            const float colF = fx / thread;
-            const auto col = static_cast<std::int32_t>(std::floor(colF));
-            const float along = colF - static_cast<float>(col);  // 0..1 across a warp thread
-            const float warpTone = hashUnit(col, 0, 29u);
-
-            // In a plain weave the warp lies on top where row and column
-            // have the same parity, the weft elsewhere. The thread on top is
-            // rounded: bright along its middle, darker towards its edges.
-            const bool warpOnTop = ((row + col) & 1) == 0;
-            const float t = warpOnTop ? along : across;
-            const float roundness = 1.0f - 4.0f * (t - 0.5f) * (t - 0.5f);
-            float shade = 0.55f + 0.45f * roundness;
-
-            // Warp and weft are dyed slightly apart, which gives the cloth
-            // its shimmer; each thread varies a little in thickness and dye.
+            const ThreadPosition& col = columns[static_cast<std::size_t>(x)];
+            // In a plain weave the warp lies on top where row and column have
+            // the same parity, the weft elsewhere.
+            const bool warpOnTop = row.odd == col.odd;
+            float shade = warpOnTop ? roundness(col.across) : weftShade;
+            const float* cell = blotchRow + col.noiseCell;
+            const float upper = cell[0] + (cell[1] - cell[0]) * col.noiseT;
+            const float lower = cell[cellsX] + (cell[cellsX + 1] - cell[cellsX]) * col.noiseT;
+            const float* small = fineRow + col.fineCell;
+            const float fineUpper = small[0] + (small[1] - small[0]) * col.fineT;
+            const float fineLower = small[fineX] + (small[fineX + 1] - small[fineX]) * col.fineT;
+            shade += upper + (lower - upper) * row.noiseT + fineUpper + (fineLower - fineUpper) * row.fineT +
+                     grainRow[col.grain];
             float r, g, b;
             if (warpOnTop) {
-                r = 0.36f + 0.05f * warpTone;
-                g = 0.33f + 0.04f * warpTone;
-                b = 0.80f + 0.06f * warpTone;
+                r = 0.36f + 0.05f * col.tone;
+                g = 0.33f + 0.04f * col.tone;
+                b = 0.80f + 0.06f * col.tone;
             } else {
-                r = 0.44f + 0.05f * weftTone;
-                g = 0.30f + 0.04f * weftTone;
-                b = 0.78f + 0.05f * weftTone;
+                r = weftR;
+                g = weftG;
+                b = weftB;
             }
-            // Soft blotches of wear and a fine grain of fibres.
-            const float blotch = valueNoise(fx / 38.0f, fy / 38.0f, 5u) * 0.16f - 0.08f;
-            const float grain = hashUnit(static_cast<std::int32_t>(fx * 2.0f), static_cast<std::int32_t>(fy * 2.0f), 3u) *
-                                    0.10f -
-                                0.05f;
-            shade += blotch + grain;
             const auto channel = [shade](float c) {
                 return static_cast<int>(std::clamp(c * shade, 0.0f, 1.0f) * 255.0f + 0.5f);
             };
@@ -374,7 +588,6 @@ void startBackground(QPainter& p, QSizeF size) {
     PainterScope scope(p);
     smooth(p);
     fitDesign(p, size, kStartWidth, kStartHeight);
-    p.setClipRect(QRectF(0, 0, kStartWidth, kStartHeight));
     paintStart(p);
 }
 
@@ -382,7 +595,6 @@ void menuBackground(QPainter& p, QSizeF size) {
     PainterScope scope(p);
     smooth(p);
     fitDesign(p, size, kMenuWidth, kMenuHeight);
-    p.setClipRect(QRectF(0, 0, kMenuWidth, kMenuHeight));
     paintHedge(p);
 }
 
