@@ -36,11 +36,11 @@ void install() {
     QApplication::setFont(base);
 }
 
-QFont font(const FontSpec& spec, double scale) {
+QFont font(const FontSpec& wanted, double scale) {
     QFont f;
-    f.setFamilies(familiesFor(spec.face));
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(spec.size * kPixelsPerPoint * scale))));
-    f.setBold(spec.bold);
+    f.setFamilies(familiesFor(wanted.face));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.size * kPixelsPerPoint * scale))));
+    f.setBold(wanted.bold);
     return f;
 }
 

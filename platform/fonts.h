@@ -21,6 +21,6 @@ inline constexpr double kPixelsPerPoint = 96.0 / 72.0;
 void install();
 
 // The font for a layout's face at the given window scale.
-QFont font(const FontSpec& spec, double scale);
+QFont font(const FontSpec& wanted, double scale);
 
 }  // namespace fonts
