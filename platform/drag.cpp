@@ -37,7 +37,7 @@ void Form::beginDrag(const QString& source) {
     m_dragInside.clear();
     const QString icon = m_dragIcons.value(source);
     if (!icon.isEmpty() && pictures::has(icon))
-        QApplication::setOverrideCursor(QCursor(pictures::cursorPixmap(icon)));
+        QApplication::setOverrideCursor(QCursor(pictures::pixmap(icon, 1.0)));
     else
         QApplication::setOverrideCursor(QCursor(Qt::DragMoveCursor));
 }

@@ -25,7 +25,6 @@ public:
     // Closes every window and ends the program.
     void end();
     bool isEnding() const { return m_ending; }
-    bool hasEnded() const { return m_ended; }
 
     Form* find(const QString& name) const;
     bool isLoaded(const QString& name) const { return m_loaded.contains(name); }

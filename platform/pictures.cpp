@@ -64,6 +64,4 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     return result;
 }
 
-QPixmap cursorPixmap(const QString& name) { return pixmap(name, 1.0); }
-
 }  // namespace pictures

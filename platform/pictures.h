@@ -14,7 +14,5 @@ QSize designSize(const QString& name);
 // The picture at `scale`; `size` overrides the design size (backgrounds that
 // fill windows of several sizes).
 QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
-// The picture as a mouse pointer at its design size.
-QPixmap cursorPixmap(const QString& name);
 
 }  // namespace pictures
