@@ -1,6 +1,7 @@
 #include "exercise/exercise.h"
 
 #include "platform/formmanager.h"
+#include "platform/programfiles.h"
 #include "platform/services.h"
 
 namespace {
@@ -18,7 +19,7 @@ Exercise::Exercise(const FormRow& form, std::span<const ControlRow> layout, cons
 
 void Exercise::activate() {
     if (m_conventions.sound) {
-        sound().setFileName(services().programFolder + QStringLiteral("/Correct0.wav"));
+        sound().setFileName(programfiles::path(QStringLiteral("Correct0.wav")));
         sound().setCommand(QStringLiteral("open"));
     }
     m_rightCount.restart();

@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
+#include "platform/programfiles.h"
 #include "platform/services.h"
 #include "shell/navigation.h"
 
@@ -52,10 +53,9 @@ public:
     }
 
     void activate() override {
-        const QString folder = services().programFolder;
-        animation("Gif1")->setFile(folder + "/hulu.gif");
+        animation("Gif1")->setFile(programfiles::path("hulu.gif"));
         // The falling leaves play from an animated picture beside the program.
-        animation("Flash1")->setFile(folder + "/leaf1.gif");
+        animation("Flash1")->setFile(programfiles::path("leaf1.gif"));
         setCaption("Label2", "欢迎使用");
     }
 };
