@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "exercise/registry.h"
+#include "shell/windows.h"
 #include "platform/application.h"
 #include "platform/formmanager.h"
 
@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    setUpApplication();
+    setUpProgram();
     FormManager forms;
     addAllWindows(forms);
     forms.show(QStringLiteral("mathfirst"));

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "exercise/registry.h"
+#include "shell/windows.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
@@ -41,7 +41,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setUpApplication();
+    setUpProgram();
     FormManager forms;
     addAllWindows(forms);
     FirstPaint probe;

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
-#include "exercise/registry.h"
+#include "shell/windows.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUpApplication();
+    setUpProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -59,8 +59,6 @@ constexpr Conventions kConventions{
     .help = "Label7",
     .helpText = "可先把苹果平均地移到3个篮子里，或直接填写结果",
     .exit = "Label3",
-    .onExit = OnExit::Hide,
-    .backTo = "chengchu",
 };
 
 const SharingSetup kSetup{

@@ -48,8 +48,6 @@ constexpr Conventions kConventions{
     .help = "Label5",
     .helpText = "可先把萝卜平均地移到2个方框里，或直接填写结果",
     .exit = "Label4",
-    .onExit = OnExit::Unload,
-    .backTo = "chengchu",
 };
 
 const SharingSetup kSetup{

@@ -102,8 +102,6 @@ constexpr Conventions kMultiply2Conventions{
     // Every further Enter with a right sentence counts again.
     .answerOpenFlag = false,
     .sound = true,
-    .onExit = OnExit::Unload,
-    .backTo = "chengchu",
 };
 
 constexpr Conventions kDevide2Conventions{
@@ -111,8 +109,6 @@ constexpr Conventions kDevide2Conventions{
     // Once answered right, the question waits for "下一题".
     .answerOpenFlag = true,
     .sound = true,
-    .onExit = OnExit::Unload,
-    .backTo = "chengchu",
 };
 
 // What both fruit windows do for a question: draw the groups and paint them

@@ -58,8 +58,6 @@ constexpr Conventions kConventions{
     .help = "Command1",
     .helpText = "可先随意选取加减乘除法和计算范围，再计算结果",
     .exit = "exit",
-    .onExit = OnExit::Hide,
-    .backTo = "formula",
 };
 
 class MathDrill : public Exercise {

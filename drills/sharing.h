@@ -10,9 +10,9 @@
 // share gets. `divide1` shares apples among three baskets, `divide3` radishes
 // between two rabbits.
 struct SharingSetup {
-    const FormRow& form;
-    std::span<const ControlRow> layout;
-    const Conventions& conventions;
+    FormRow form;
+    std::span<const ControlRow> layout;  // a window's static table
+    Conventions conventions;
     int shares;                // how many baskets or rabbits
     int largestShare;          // a share holds 1 to this many
     const char* source;        // the box the things are dragged from
@@ -39,7 +39,7 @@ private:
     void showShare(int k);
     void checkAnswer();
 
-    const SharingSetup& m_setup;
+    const SharingSetup m_setup;
     int m_answer = 0;
     int m_total = 0;
     int m_left = 0;

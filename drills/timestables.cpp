@@ -135,8 +135,6 @@ constexpr Conventions kConventions{
     .help = "Command3",
     .helpText = "随意选取开始位置、顺序或随机方式，再填写结果",
     .exit = "Command2",
-    .onExit = OnExit::Unload,
-    .backTo = "formula",
 };
 
 class TimesTableDrill : public Exercise {

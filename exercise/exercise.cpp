@@ -1,19 +1,26 @@
 #include "exercise/exercise.h"
 
+#include <QLineEdit>
+
 #include "platform/formmanager.h"
 #include "platform/programfiles.h"
 #include "platform/services.h"
 
 namespace {
 const QString kHelpTitle = QStringLiteral("操作方法");
+const QString kStepText = QStringLiteral("对了，继续做！");
 }
 
 Exercise::Exercise(const FormRow& form, std::span<const ControlRow> layout, const Conventions& conventions)
     : Form(form, layout), m_conventions(conventions), m_rightCount(conventions.praise) {
-    onClick(QString::fromUtf8(conventions.next), [this] { newQuestion(); });
-    if (conventions.help)
-        onClick(QString::fromUtf8(conventions.help), [this] { showHelp(); });
-    onClick(QString::fromUtf8(conventions.exit), [this] { leave(); });
+    // Every control the conventions name must be there.
+    control(QString::fromUtf8(m_conventions.feedback));
+    if (m_conventions.sound)
+        sound();
+    onClick(QString::fromUtf8(m_conventions.next), [this] { nextQuestion(); });
+    if (m_conventions.help)
+        onClick(QString::fromUtf8(m_conventions.help), [this] { showHelp(); });
+    onClick(QString::fromUtf8(m_conventions.exit), [this] { leave(); });
     onTitleBarClose = [this] { leave(); };
 }
 
@@ -27,6 +34,32 @@ void Exercise::activate() {
     newQuestion();
 }
 
+void Exercise::answerBox(const char* box, Rule rule, std::function<double()> expected) {
+    const QString name = QString::fromUtf8(box);
+    QLineEdit* edit = textBox(name);
+    onKeyPress(name, [this, edit, rule, expected = std::move(expected)](int code) {
+        if (code == 13)
+            judge(rule(edit->text(), expected()));
+    });
+}
+
+void Exercise::stepBox(const char* box, const char* nextBox, Rule rule, std::function<double()> expected) {
+    const QString name = QString::fromUtf8(box);
+    const QString next = QString::fromUtf8(nextBox);
+    QLineEdit* edit = textBox(name);
+    control(next);
+    onKeyPress(name, [this, edit, next, rule, expected = std::move(expected)](int code) {
+        if (code != 13 || (m_conventions.answerOpenFlag && !m_answerOpen))
+            return;
+        if (rule(edit->text(), expected())) {
+            setFeedback(kStepText);
+            setFocusTo(next);
+        } else {
+            wrongAnswer();
+        }
+    });
+}
+
 void Exercise::judge(bool matched) {
     if (m_conventions.answerOpenFlag && !m_answerOpen)
         return;
@@ -37,8 +70,9 @@ void Exercise::judge(bool matched) {
 }
 
 void Exercise::rightAnswer() {
+    const bool tenth = m_rightCount.count() == 10 && m_conventions.praise.startsAgain;
     setFeedback(m_rightCount.countRightAnswer());
-    if (m_conventions.sound) {
+    if (m_conventions.sound && (m_conventions.soundOnTenth || !tenth)) {
         sound().setCommand(QStringLiteral("play"));
         sound().setCommand(QStringLiteral("prev"));
     }
@@ -62,13 +96,6 @@ void Exercise::leave() {
     if (m_conventions.sound)
         sound().setCommand(QStringLiteral("close"));
     closeQuestionFile();
-    FormManager* forms = manager();
-    if (!forms)
-        return;
-    const QString self = formName();
-    if (m_conventions.onExit == OnExit::Hide)
-        forms->hide(self);
-    else
-        forms->unload(self);
-    forms->show(QString::fromUtf8(m_conventions.backTo));
+    if (FormManager* forms = manager())
+        forms->goBack(formName());
 }

@@ -1,30 +1,27 @@
 #pragma once
 
+#include <functional>
+
 #include "exercise/setoften.h"
 #include "platform/form.h"
 
-// How a window takes its leave: hidden windows keep their state between
-// visits, unloaded ones lose it.
-enum class OnExit { Hide, Unload };
-
-// A window's row of the exercise conventions: which controls play which role,
-// which texts it uses, and where its way back leads.
+// A window's row of the exercise conventions: which controls play which role
+// and which texts it uses. Where its "退出" leads is the navigation map's.
 struct Conventions {
     const char* feedback = "Label2";
     const char* wrongText = "错了,重新输入!";
     bool answerOpenFlag = true;  // false: a right answer leaves the question open
     bool sound = true;           // the window has the sound player `mciwave`
+    bool soundOnTenth = true;    // false: the hundred points come without the cue
     const char* next = "Command1";
     const char* help = nullptr;  // the help control, when the window has one
     const char* helpText = nullptr;
     const char* exit = "Command2";
-    OnExit onExit = OnExit::Unload;
-    const char* backTo = nullptr;
     SetOfTen::Texts praise = {};
 };
 
 // What every exercise window shares: set-up on Activate, the set of ten,
-// the feedback texts, the sound cue, help and the way back.
+// the feedback texts, step boxes, the sound cue, help and the way back.
 class Exercise : public Form {
 public:
     Exercise(const FormRow& form, std::span<const ControlRow> layout, const Conventions& conventions);
@@ -36,15 +33,30 @@ public:
     bool isAnswerOpen() const { return m_answerOpen; }
     int rightCount() const { return m_rightCount.count(); }
 
+    // How a typed text is held against the expected number.
+    using Rule = bool (*)(const QString& typed, double answer);
+
 protected:
     // The window's own starting values, set before the first question.
     virtual void start() {}
+    // Poses a question: the first of every showing, and by default the next.
     virtual void newQuestion() = 0;
+    // "下一题": a window whose next question is posed differently from the
+    // first of a showing gives its own.
+    virtual void nextQuestion() { newQuestion(); }
     // Closes the question file of the windows that read one.
     virtual void closeQuestionFile() {}
 
-    // Judges a typed answer: does nothing after the question was answered
-    // (where the window keeps that flag), else praises or says it is wrong.
+    // Enter in `box` judges its text by `rule` against `expected()` and counts
+    // a right answer in the set of ten.
+    void answerBox(const char* box, Rule rule, std::function<double()> expected);
+    // A step box: Enter judges this box alone. A match says "对了，继续做！" and
+    // moves on to `nextBox`; it neither counts, nor sounds, nor closes the
+    // question.
+    void stepBox(const char* box, const char* nextBox, Rule rule, std::function<double()> expected);
+
+    // Judges an answer: does nothing after the question was answered (where
+    // the window keeps that flag), else praises or says it is wrong.
     void judge(bool matched);
     // A counted right answer: praise, the sound cue, the set of ten.
     void rightAnswer();
@@ -53,14 +65,15 @@ protected:
     void openQuestion() { m_answerOpen = true; }
     void closeQuestion() { m_answerOpen = false; }
     void showHelp();
-    // The way back: close the player (and question file), hide or unload, and
-    // show the menu that opened the window.
+    // The way back: close the player (and question file), then hide or unload
+    // the window and show the menu that opened it, as the navigation map says.
     void leave();
 
     const Conventions& conventions() const { return m_conventions; }
 
 private:
-    const Conventions& m_conventions;
+    // Kept by value: a window may describe itself with a temporary.
+    Conventions m_conventions;
     SetOfTen m_rightCount;
     bool m_answerOpen = false;
 };

@@ -20,17 +20,23 @@ void Canvas::cls() {
         changed();
 }
 
-void Canvas::circle(double x, double y, double radius, QColor color, double aspect, bool filled) {
+void Canvas::circle(double x, double y, double radius, double aspect) {
+    circle(x, y, radius, foreColor, aspect);
+}
+
+void Canvas::circle(double x, double y, double radius, QColor outline, double aspect) {
     DrawOp op;
     op.type = DrawOp::Type::Circle;
     op.x1 = x;
     op.y1 = y;
     op.radius = radius;
     op.aspect = aspect;
-    op.color = color;
-    op.filled = filled;
+    op.color = outline;
+    op.fill = currentFill();
     add(op);
 }
+
+void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, QColor color) {
     DrawOp op;
@@ -40,12 +46,23 @@ void Canvas::line(double x1, double y1, double x2, double y2, QColor color) {
     add(op);
 }
 
-void Canvas::box(double x1, double y1, double x2, double y2, QColor color, bool filled) {
+void Canvas::box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, foreColor); }
+
+void Canvas::box(double x1, double y1, double x2, double y2, QColor outline) {
+    DrawOp op;
+    op.type = DrawOp::Type::Box;
+    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
+    op.color = outline;
+    op.fill = currentFill();
+    add(op);
+}
+
+void Canvas::filledBox(double x1, double y1, double x2, double y2, QColor color) {
     DrawOp op;
     op.type = DrawOp::Type::Box;
     op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
     op.color = color;
-    op.filled = filled;
+    op.fill = color;
     add(op);
 }
 
@@ -76,10 +93,47 @@ void Canvas::print(double number) {
     print(numtext::str(number) + QLatin1Char(' '));
 }
 
+QStringList Canvas::describe() const {
+    auto n = [](double v) { return QString::number(v, 'g', 10); };
+    auto colours = [](const DrawOp& op) {
+        QString s = QStringLiteral(" fore=") + op.color.name();
+        if (op.fill.isValid())
+            s += QStringLiteral(" fill=") + op.fill.name();
+        return s;
+    };
+    QStringList lines;
+    for (const DrawOp& op : m_ops) {
+        switch (op.type) {
+        case DrawOp::Type::Circle:
+            lines << QStringLiteral("circle %1 %2 %3 %4").arg(n(op.x1), n(op.y1), n(op.radius), n(op.aspect)) +
+                         colours(op);
+            break;
+        case DrawOp::Type::Line:
+            lines << QStringLiteral("line %1 %2 %3 %4 fore=%5")
+                         .arg(n(op.x1), n(op.y1), n(op.x2), n(op.y2), op.color.name());
+            break;
+        case DrawOp::Type::Box:
+            lines << QStringLiteral("box %1 %2 %3 %4")
+                             .arg(n(std::min(op.x1, op.x2)), n(std::min(op.y1, op.y2)), n(std::abs(op.x2 - op.x1)),
+                                  n(std::abs(op.y2 - op.y1))) +
+                         colours(op);
+            break;
+        case DrawOp::Type::Picture:
+            lines << QStringLiteral("picture %1 %2 %3").arg(op.picture, n(op.x1), n(op.y1));
+            break;
+        case DrawOp::Type::Text:
+            lines << QStringLiteral("print \"%1\" %2 %3").arg(op.text, n(op.x1), n(op.y1));
+            break;
+        }
+    }
+    return lines;
+}
+
 void Canvas::paint(QPainter& p, double scale, qreal devicePixelRatio) const {
     const double k = scale / twips::kPerPixel;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    const Qt::PenStyle solid = Qt::SolidLine;
     for (const DrawOp& op : m_ops) {
         switch (op.type) {
         case DrawOp::Type::Circle: {
@@ -89,8 +143,8 @@ void Canvas::paint(QPainter& p, double scale, qreal devicePixelRatio) const {
                 ry = op.radius * op.aspect;
             else
                 rx = op.radius / op.aspect;
-            p.setPen(QPen(op.color, std::max(1.0, scale)));
-            p.setBrush(op.filled ? QBrush(op.color) : Qt::NoBrush);
+            p.setPen(QPen(op.color, std::max(1.0, scale), solid));
+            p.setBrush(op.fill.isValid() ? QBrush(op.fill) : Qt::NoBrush);
             p.drawEllipse(QPointF(op.x1 * k, op.y1 * k), rx * k, ry * k);
             break;
         }
@@ -99,13 +153,16 @@ void Canvas::paint(QPainter& p, double scale, qreal devicePixelRatio) const {
             p.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
             break;
         case DrawOp::Type::Box: {
-            const QRectF r(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
-            if (op.filled)
-                p.fillRect(r.normalized(), op.color);
-            else {
-                p.setPen(QPen(op.color, std::max(1.0, scale)));
+            const QRectF r = QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized();
+            if (op.fill.isValid())
+                p.fillRect(r, op.fill);
+            if (op.fill != op.color) {
+                // The outline lies inside the box, so boxes side by side do
+                // not cover each other's edges.
+                const double w = std::max(1.0, scale);
+                p.setPen(QPen(op.color, w, solid, Qt::SquareCap, Qt::MiterJoin));
                 p.setBrush(Qt::NoBrush);
-                p.drawRect(r.normalized());
+                p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
             }
             break;
         }

@@ -24,9 +24,13 @@ protected:
 
 // A drawing surface: paints its kept drawing over its background colour.
 class PictureBox : public QWidget {
+    Q_OBJECT
+    // The kept drawing, one operation a line (see Canvas::describe).
+    Q_PROPERTY(QStringList drawing READ drawing)
 public:
     explicit PictureBox(QWidget* parent);
     Canvas& canvas() { return m_canvas; }
+    QStringList drawing() const { return m_canvas.describe(); }
     void setScale(double scale) { m_scale = scale; update(); }
     void setBorder(bool border) { m_border = border; }
 

@@ -1,6 +1,7 @@
 // Mouse, keyboard and manual drag handling of a form. Everything is built on
 // the events' own positions, never on the global cursor, so it behaves the
 // same on every platform, offscreen and in tests.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
@@ -104,12 +105,11 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         // Releasing the button ends a drag that no target took: nothing moves.
         if (m_dragSource)
             endDrag();
-        if (wasPressed && w->rect().contains(me->position().toPoint())) {
-            if (auto it = m_clicks.constFind(watched); it != m_clicks.constEnd()) {
-                const auto handler = *it;
-                handler();
-                return true;
-            }
+        // Buttons report their clicks themselves.
+        if (wasPressed && !qobject_cast<QAbstractButton*>(w) && w->rect().contains(me->position().toPoint()) &&
+            m_clicks.contains(watched)) {
+            runClicks(watched);
+            return true;
         }
         return false;
     }

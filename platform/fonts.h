@@ -12,6 +12,10 @@ struct FontSpec {
 
 namespace fonts {
 
+// The font of every control, form and drawing surface that names none: the
+// plain sans face at 9 points.
+inline constexpr FontSpec kDefault{nullptr, 9, false};
+
 // Points at the design size are turned into pixels at 96 dots per inch.
 inline constexpr double kPixelsPerPoint = 96.0 / 72.0;
 

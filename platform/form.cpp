@@ -13,10 +13,11 @@
 
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 
 Form::Form(const FormRow& form, std::span<const ControlRow> layout)
-    : m_name(QString::fromUtf8(form.name)), m_designTwips(form.width, form.height) {
+    : m_name(QString::fromUtf8(form.name)), m_designTwips(form.width, form.height), m_font(form.font) {
     setObjectName(m_name);
     setWindowTitle(QString::fromUtf8(form.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -24,6 +25,12 @@ Form::Form(const FormRow& form, std::span<const ControlRow> layout)
     if (form.picture)
         m_background = QString::fromUtf8(form.picture);
     m_canvas.changed = [this] { update(); };
+    m_canvas.font = form.font;
+    if (form.fore != colors::Unset)
+        m_canvas.foreColor = colors::fromStored(form.fore);
+    if (form.fill != colors::Unset)
+        m_canvas.fillColor = colors::fromStored(form.fill);
+    m_canvas.fillSolid = form.style & style::SolidFill;
     for (const ControlRow& row : layout)
         build(row);
     resize(designSize());
@@ -41,10 +48,7 @@ QSize Form::designSize() const {
 
 void Form::place(const Placed& p) {
     p.widget->setGeometry(twips::toPixels(p.rect, m_scale, p.inFrame ? QPointF() : m_origin));
-    if (p.hasFont)
-        p.widget->setFont(fonts::font(p.font, m_scale));
-    else
-        p.widget->setFont(fonts::font(FontSpec{nullptr, 9, false}, m_scale));
+    p.widget->setFont(fonts::font(p.hasFont ? p.font : m_font, m_scale));
     if (auto* label = qobject_cast<QLabel*>(p.widget); label && !label->wordWrap()) {
         // Text starts at the top of its label, as the layouts expect; only
         // where the face is taller than the label was made for does the line
@@ -86,10 +90,11 @@ void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_backColor);
     if (!m_background.isEmpty()) {
-        // The background is painted at the window's full size, so it fills
-        // the window however it is resized.
-        const QPixmap bg = pictures::pixmap(m_background, 1.0, devicePixelRatioF(), size());
-        p.drawPixmap(0, 0, bg);
+        // The background picture is laid like the controls: at the window's
+        // one scale, from the layout's origin, so whatever stands at a place
+        // of the picture stays over that place however the window is sized.
+        const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF());
+        p.drawPixmap(m_origin, bg);
     }
     if (!m_canvas.ops().empty()) {
         p.translate(m_origin);
@@ -109,7 +114,19 @@ void Form::closeEvent(QCloseEvent* event) {
         onTitleBarClose();
 }
 
-QWidget* Form::control(const QString& name) const { return m_widgets.value(name, nullptr); }
+void Form::unknownName(const QString& name) const {
+    const QByteArray message = "window " + m_name.toUtf8() + ": no control named \"" + name.toUtf8() + '"';
+    if (services().strictNames)
+        qFatal("%s", message.constData());
+    qWarning("%s", message.constData());
+}
+
+QWidget* Form::control(const QString& name) const {
+    QWidget* w = m_widgets.value(name, nullptr);
+    if (!w)
+        unknownName(name);
+    return w;
+}
 QLabel* Form::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
 QPushButton* Form::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
 QLineEdit* Form::textBox(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
@@ -118,13 +135,19 @@ QGroupBox* Form::frame(const QString& name) const { return qobject_cast<QGroupBo
 PictureBox* Form::pictureBox(const QString& name) const { return dynamic_cast<PictureBox*>(control(name)); }
 ImageBox* Form::image(const QString& name) const { return dynamic_cast<ImageBox*>(control(name)); }
 Animation* Form::animation(const QString& name) const { return dynamic_cast<Animation*>(control(name)); }
-Timer* Form::timer(const QString& name) const { return m_timers.value(name, nullptr); }
+Timer* Form::timer(const QString& name) const {
+    Timer* t = m_timers.value(name, nullptr);
+    if (!t)
+        unknownName(name);
+    return t;
+}
 
 SoundPlayer& Form::sound(const QString& name) {
-    for (auto& s : m_sounds)
+    for (SoundPlayer* s : m_sounds)
         if (s->name() == name)
             return *s;
-    m_sounds.push_back(std::make_unique<SoundPlayer>(name));
+    unknownName(name);
+    m_sounds.push_back(new SoundPlayer(this, name));
     return *m_sounds.back();
 }
 
@@ -157,6 +180,47 @@ void Form::setCaption(const QString& name, const QString& text) {
         g->setTitle(text);
 }
 
+namespace {
+
+// The palette role that a control's back or fore colour sets.
+QPalette::ColorRole roleOf(QWidget* w, bool back) {
+    if (qobject_cast<QLineEdit*>(w))
+        return back ? QPalette::Base : QPalette::Text;
+    if (qobject_cast<QPushButton*>(w))
+        return back ? QPalette::Button : QPalette::ButtonText;
+    return back ? QPalette::Window : QPalette::WindowText;
+}
+
+}  // namespace
+
+void Form::setBackColor(const QString& name, std::uint32_t stored) {
+    QWidget* w = control(name);
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(roleOf(w, true), colors::fromStored(stored));
+    w->setPalette(pal);
+    // A colour set at run time shows, also on a label that was transparent.
+    w->setAutoFillBackground(true);
+    w->update();
+}
+
+QColor Form::backColor(const QString& name) const {
+    QWidget* w = control(name);
+    return w ? w->palette().color(roleOf(w, true)) : QColor();
+}
+
+void Form::setForeColor(const QString& name, std::uint32_t stored) {
+    QWidget* w = control(name);
+    if (!w)
+        return;
+    QPalette pal = w->palette();
+    pal.setColor(roleOf(w, false), colors::fromStored(stored));
+    w->setPalette(pal);
+    if (auto* box = dynamic_cast<PictureBox*>(w))
+        box->canvas().foreColor = colors::fromStored(stored);
+}
+
 void Form::setShown(const QString& name, bool visible) {
     if (QWidget* w = control(name))
         w->setVisible(visible);
@@ -169,14 +233,18 @@ bool Form::isShown(const QString& name) const {
 
 void Form::moveControl(const QString& name, int left, int top, int width, int height) {
     Placed* p = placed(name);
-    if (!p)
+    if (!p) {
+        unknownName(name);
         return;
+    }
     p->rect = QRectF(left, top, width < 0 ? p->rect.width() : width, height < 0 ? p->rect.height() : height);
     place(*p);
 }
 
 QRect Form::designRect(const QString& name) const {
     const Placed* p = placed(name);
+    if (!p)
+        unknownName(name);
     return p ? p->rect.toRect() : QRect();
 }
 
@@ -199,13 +267,23 @@ void Form::setFocusTo(const QString& name) {
 
 void Form::onClick(const QString& name, std::function<void()> handler) {
     QWidget* w = control(name);
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-        QObject::connect(b, &QPushButton::clicked, this, [handler] { handler(); });
-    } else if (auto* o = qobject_cast<QRadioButton*>(w)) {
-        QObject::connect(o, &QRadioButton::clicked, this, [handler] { handler(); });
-    } else if (w) {
-        m_clicks.insert(w, std::move(handler));
+    if (!w)
+        return;
+    auto& handlers = m_clicks[w];
+    if (handlers.empty()) {
+        // Buttons report their own clicks (also from the keyboard); labels,
+        // pictures and images are clicked through the event filter.
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            QObject::connect(b, &QAbstractButton::clicked, this, [this, w] { runClicks(w); });
     }
+    handlers.push_back(std::move(handler));
+}
+
+void Form::runClicks(QObject* control) {
+    // Copy: a handler may unload the window or add handlers.
+    const auto handlers = m_clicks.value(control);
+    for (const auto& handler : handlers)
+        handler();
 }
 
 void Form::onKeyPress(const QString& name, std::function<void(int)> handler) {

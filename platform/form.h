@@ -23,7 +23,14 @@ class FormManager;
 // behaviour from the handlers a subclass wires to them by control name.
 // Everything is placed in twips; the form turns them into pixels at the
 // current scale, so a resized window scales its whole content uniformly.
+//
+// A control name that names no control of the form is a programming error:
+// where names are checked (tests and debug builds) it stops the program at
+// once, naming the window and the name, instead of leaving a dead window.
 class Form : public QWidget {
+    Q_OBJECT
+    // The form's kept drawing, one operation a line (see Canvas::describe).
+    Q_PROPERTY(QStringList drawing READ drawing)
 public:
     Form(const FormRow& form, std::span<const ControlRow> layout);
     ~Form() override;
@@ -41,6 +48,7 @@ public:
 
     // Controls by name.
     QWidget* control(const QString& name) const;
+    bool hasControl(const QString& name) const { return m_widgets.contains(name) || m_timers.contains(name); }
     QLabel* label(const QString& name) const;
     QPushButton* button(const QString& name) const;
     QLineEdit* textBox(const QString& name) const;
@@ -53,19 +61,25 @@ public:
     SoundPlayer& sound(const QString& name = QStringLiteral("mciwave"));
     // The form's own drawing surface.
     Canvas& canvas() { return m_canvas; }
+    QStringList drawing() const { return m_canvas.describe(); }
 
     // Control properties that windows change at run time.
     QString caption(const QString& name) const;
     void setCaption(const QString& name, const QString& text);
     void setShown(const QString& name, bool visible);
     bool isShown(const QString& name) const;
+    // Colours as the layouts store them (&H00BBGGRR& or a system colour).
+    void setBackColor(const QString& name, std::uint32_t stored);
+    QColor backColor(const QString& name) const;
+    void setForeColor(const QString& name, std::uint32_t stored);
     void moveControl(const QString& name, int left, int top, int width = -1, int height = -1);
     QRect designRect(const QString& name) const;
     // An image takes the size of the picture it is given.
     void setPicture(const QString& name, const QString& picture);
     void setFocusTo(const QString& name);
 
-    // Event handlers, wired by control name.
+    // Event handlers, wired by control name. Every kind of control treats a
+    // second handler of an event alike: it runs after the ones before it.
     void onClick(const QString& name, std::function<void()> handler);
     void onKeyPress(const QString& name, std::function<void(int code)> handler);
     void onGotFocus(const QString& name, std::function<void()> handler);
@@ -103,17 +117,21 @@ private:
     Placed* placed(const QString& name);
     const Placed* placed(const QString& name) const;
     void dragMove(QWidget* from, QPointF pos);
+    void runClicks(QObject* control);
+    // Reports a name that names no control; see the class comment.
+    void unknownName(const QString& name) const;
 
     QString m_name;
     QSize m_designTwips;
     QString m_background;
     QColor m_backColor;
+    FontSpec m_font;  // taken by the controls that name no font
     std::vector<Placed> m_placed;
     QHash<QString, QWidget*> m_widgets;
     QHash<QString, Timer*> m_timers;
-    std::vector<std::unique_ptr<SoundPlayer>> m_sounds;
+    std::vector<SoundPlayer*> m_sounds;
     QHash<QString, QString> m_dragIcons;
-    QHash<QObject*, std::function<void()>> m_clicks;
+    QHash<QObject*, std::vector<std::function<void()>>> m_clicks;
     QHash<QObject*, std::function<void(int)>> m_keys;
     QHash<QObject*, std::function<void()>> m_focus;
     QHash<QObject*, std::function<void(int, int, double, double)>> m_mouseDowns;

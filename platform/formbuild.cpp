@@ -29,11 +29,20 @@ Qt::Alignment alignmentOf(unsigned s) {
 void Form::build(const ControlRow& row) {
     const QString name = QString::fromUtf8(row.name);
     QWidget* parent = this;
-    if (row.in)
-        parent = m_widgets.value(QString::fromUtf8(row.in), this);
+    if (row.in) {
+        // A sound player or timer may name a container; it has no place in it.
+        const bool placedControl = row.kind != Kind::Sound && row.kind != Kind::Timer;
+        parent = m_widgets.value(QString::fromUtf8(row.in), nullptr);
+        if (!parent) {
+            unknownName(QString::fromUtf8(row.in));
+            parent = this;
+        }
+        if (!placedControl)
+            parent = this;
+    }
 
     if (row.kind == Kind::Sound) {
-        m_sounds.push_back(std::make_unique<SoundPlayer>(name));
+        m_sounds.push_back(new SoundPlayer(this, name));
         return;
     }
     if (row.kind == Kind::Timer) {
@@ -101,6 +110,17 @@ void Form::build(const ControlRow& row) {
         auto* box = new PictureBox(parent);
         box->setBorder(!(row.style & style::NoBorder));
         setColour(box, QPalette::Window, row.back == colors::Unset ? 0x8000000Fu : row.back);
+        setColour(box, QPalette::WindowText, row.fore);
+        // The drawing state comes from the row: what the box draws is
+        // outlined and printed in its fore colour, filled with its fill
+        // colour when its fill is solid, and printed in its font.
+        Canvas& canvas = box->canvas();
+        canvas.font = row.font.face ? row.font : m_font;
+        if (row.fore != colors::Unset)
+            canvas.foreColor = colors::fromStored(row.fore);
+        if (row.fill != colors::Unset)
+            canvas.fillColor = colors::fromStored(row.fill);
+        canvas.fillSolid = row.style & style::SolidFill;
         w = box;
         break;
     }

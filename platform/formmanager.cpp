@@ -16,6 +16,32 @@ void FormManager::add(const QString& name, Factory factory) {
     m_factories.insert(name, std::move(factory));
 }
 
+void FormManager::setWayBack(const QString& window, OnExit onExit, const QString& backTo) {
+    m_wayBack.insert(window, WayBack{onExit, backTo});
+}
+
+const FormManager::WayBack* FormManager::wayBack(const QString& window) const {
+    auto it = m_wayBack.constFind(window);
+    return it == m_wayBack.constEnd() ? nullptr : &*it;
+}
+
+void FormManager::goBack(const QString& window) {
+    const WayBack* way = wayBack(window);
+    if (!way) {
+        const QByteArray message = "window " + window.toUtf8() + " has no way back";
+        if (services().strictNames)
+            qFatal("%s", message.constData());
+        qWarning("%s", message.constData());
+        return;
+    }
+    const WayBack taken = *way;
+    if (taken.onExit == OnExit::Hide)
+        hide(window);
+    else
+        unload(window);
+    show(taken.backTo);
+}
+
 Form* FormManager::find(const QString& name) const { return m_loaded.value(name, nullptr); }
 
 Form* FormManager::show(const QString& name) {

@@ -7,15 +7,36 @@
 
 class Form;
 
+// How a window takes its leave: hidden windows keep their state between
+// visits, unloaded ones lose it.
+enum class OnExit { Hide, Unload };
+
+// One window of the program and how it is made.
+struct WindowEntry {
+    const char* name;
+    std::unique_ptr<Form> (*make)();
+};
+
 // Shows, hides, unloads and ends the program's forms, by name. A form is made
 // (loaded) the first time it is shown and kept until it is unloaded.
 class FormManager {
 public:
     using Factory = std::function<std::unique_ptr<Form>()>;
+    struct WayBack {
+        OnExit onExit = OnExit::Unload;
+        QString backTo;  // the window shown after leaving
+    };
 
     ~FormManager();
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const { return m_factories.contains(name); }
+
+    // Where a window's "退出" leads: hide or unload it, then show `backTo`.
+    void setWayBack(const QString& window, OnExit onExit, const QString& backTo);
+    const WayBack* wayBack(const QString& window) const;
+    // Takes the window's way back. A window without one is a programming
+    // error, stopped at once where names are checked.
+    void goBack(const QString& window);
 
     // Loads the form if needed, makes it visible and runs its Activate.
     Form* show(const QString& name);
@@ -33,6 +54,7 @@ public:
 
 private:
     QHash<QString, Factory> m_factories;
+    QHash<QString, WayBack> m_wayBack;
     QHash<QString, Form*> m_loaded;
     bool m_ending = false;
     bool m_ended = false;

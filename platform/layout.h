@@ -31,6 +31,7 @@ enum : unsigned {
     Border = 1u << 6,        // thin single border
     Clickable = 1u << 7,     // label or picture used as a button
     NoBorder = 1u << 8,      // picture box or text box without a border
+    SolidFill = 1u << 9,     // drawing surface: shapes are filled with the fill colour
 };
 }
 
@@ -42,6 +43,7 @@ struct ControlRow {
     FontSpec font = {};
     std::uint32_t fore = colors::Unset;
     std::uint32_t back = colors::Unset;
+    std::uint32_t fill = colors::Unset;  // drawing surfaces: the fill colour
     unsigned style = 0;
     const char* in = nullptr;        // container control; the form when empty
     const char* picture = nullptr;   // picture library name (images, backgrounds)
@@ -49,11 +51,17 @@ struct ControlRow {
     int interval = 0;                // timers, in milliseconds
 };
 
-// The form itself: its name, caption and client area in twips.
+// The form itself: its name, caption and client area in twips. Its font is
+// taken by every control that names none and by its own drawing; its fore and
+// fill colours and its style (SolidFill) are its drawing state.
 struct FormRow {
     const char* name;
     const char* caption;
     int width, height;
     std::uint32_t back = colors::Unset;
-    const char* picture = nullptr;   // background picture filling the window
+    const char* picture = nullptr;   // background picture, from the top-left corner
+    FontSpec font = fonts::kDefault;
+    std::uint32_t fore = colors::Unset;
+    std::uint32_t fill = colors::Unset;
+    unsigned style = 0;
 };

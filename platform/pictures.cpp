@@ -5,33 +5,33 @@
 #include <QPainter>
 #include <cmath>
 
-#include "assets/art/art.h"
-
 namespace pictures {
 
 namespace {
 
-const art::Artwork* find(const QString& name) {
-    static const QHash<QString, const art::Artwork*> index = [] {
-        QHash<QString, const art::Artwork*> h;
-        for (const art::Artwork& a : art::artworks())
-            h.insert(QString::fromUtf8(a.name), &a);
-        return h;
-    }();
-    return index.value(name, nullptr);
+QHash<QString, const Artwork*>& index() {
+    static QHash<QString, const Artwork*> h;
+    return h;
 }
 
+const Artwork* find(const QString& name) { return index().value(name, nullptr); }
+
 }  // namespace
+
+void install(std::span<const Artwork> artworks) {
+    for (const Artwork& a : artworks)
+        index().insert(QString::fromUtf8(a.name), &a);
+}
 
 bool has(const QString& name) { return find(name) != nullptr; }
 
 QSize designSize(const QString& name) {
-    const art::Artwork* a = find(name);
+    const Artwork* a = find(name);
     return a ? QSize(a->width, a->height) : QSize();
 }
 
 QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
-    const art::Artwork* a = find(name);
+    const Artwork* a = find(name);
     if (!a || scale <= 0)
         return {};
     if (size.isEmpty())

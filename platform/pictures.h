@@ -3,10 +3,27 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <span>
+
+class QPainter;
+class QSizeF;
 
 // Every picture of the program, made by name at its design size times the
 // window's scale and the screen's pixel ratio, and kept once made.
 namespace pictures {
+
+// One picture: `paint` draws it in design pixels, filling (0, 0, size); the
+// library has already scaled the painter to the output size, so pictures stay
+// crisp at any window scale.
+struct Artwork {
+    const char* name;
+    int width;   // design size in pixels
+    int height;
+    void (*paint)(QPainter& p, QSizeF size);
+};
+
+// Adds pictures to the library; the program hands it its artwork at start.
+void install(std::span<const Artwork> artworks);
 
 bool has(const QString& name);
 // The design size in pixels; an empty size for an unknown name.

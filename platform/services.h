@@ -21,6 +21,14 @@ struct Services {
     std::function<void()> quit;
     // When false, timers do not tick by themselves; a test calls tick().
     bool timersRun = true;
+    // A control name that names nothing stops the program (tests, debug
+    // builds) instead of being reported and skipped.
+    bool strictNames =
+#ifdef NDEBUG
+        false;
+#else
+        true;
+#endif
     // The program's folder: the executable's folder, without a closing slash.
     QString programFolder;
 };

@@ -62,7 +62,16 @@ std::unique_ptr<SoundBackend> makeSystemSoundBackend() {
     return std::make_unique<EffectBackend>();
 }
 
+SoundPlayer::SoundPlayer(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
+
+SoundPlayer::~SoundPlayer() = default;
+
 void SoundPlayer::setCommand(const QString& command) {
+    // A long visit sends many cues; the newest few hundred are enough to see
+    // what the player was told.
+    if (m_commands.size() >= 512)
+        m_commands.remove(0, 256);
+    m_commands << command;
     if (!m_backend)
         m_backend = services().makeSoundBackend();
     if (m_backend)

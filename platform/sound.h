@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // What actually makes the sound of one player.
@@ -17,16 +19,24 @@ std::unique_ptr<SoundBackend> makeSystemSoundBackend();
 // The hidden sound player `mciwave` of an exercise window. It is driven by
 // command names and never reports anything back: a missing file or a machine
 // without sound changes nothing else in the program.
-class SoundPlayer {
+//
+// It is a child object of its window, named after its control, and keeps the
+// commands it was sent (newest last) in its property `commands`, for anyone
+// who automates or tests the program from outside.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList commands READ commands)
 public:
-    explicit SoundPlayer(QString name) : m_name(std::move(name)) {}
-    const QString& name() const { return m_name; }
+    SoundPlayer(QObject* parent, const QString& name);
+    ~SoundPlayer() override;
+    QString name() const { return objectName(); }
     void setFileName(const QString& fileName) { m_fileName = fileName; }
     const QString& fileName() const { return m_fileName; }
     void setCommand(const QString& command);
+    const QStringList& commands() const { return m_commands; }
 
 private:
-    QString m_name;
     QString m_fileName;
+    QStringList m_commands;
     std::unique_ptr<SoundBackend> m_backend;
 };

@@ -142,21 +142,20 @@ constexpr ControlRow kFoundnumLayout[] = {
 struct MenuWindow {
     FormRow form;
     std::span<const ControlRow> layout;
-    bool unloadsOnBack;  // "退出" unloads the menu instead of hiding it
 };
 
 constexpr const char* kCloth = "submenu.background";
 const MenuWindow kMenus[] = {
-    {{"mathmain", "童趣算苑", 5880, 4530, 0x00800000, "mathmain.background"}, kMathmainLayout, false},
-    {{"formula", "加减乘除", 2370, 3360, kStandard, kCloth}, kFormulaLayout, false},
-    {{"comp", "数的比较", 2550, 3705, 0x80000009, kCloth}, kCompLayout, false},
-    {{"compare2", "多与少?", 2295, 3330, kStandard, kCloth}, kCompare2Layout, false},
-    {{"number", "数的概念", 2250, 3150, kStandard, kCloth}, kNumberLayout, false},
-    {{"rule1", "找规律填数", 3345, 2610, kStandard, kCloth}, kRule1Layout, false},
-    {{"surplus", "剩多少", 3915, 2790, kStandard, kCloth}, kSurplusLayout, false},
-    {{"sum1", "一共有几个?", 2400, 3195, kStandard, kCloth}, kSum1Layout, true},
-    {{"chengchu", "乘除法的概念", 3450, 2580, kStandard, kCloth}, kChengchuLayout, false},
-    {{"foundnum", "找出要求的数", 2115, 2895, kStandard, kCloth}, kFoundnumLayout, false},
+    {{"mathmain", "童趣算苑", 5880, 4530, 0x00800000, "mathmain.background"}, kMathmainLayout},
+    {{"formula", "加减乘除", 2370, 3360, kStandard, kCloth}, kFormulaLayout},
+    {{"comp", "数的比较", 2550, 3705, 0x80000009, kCloth}, kCompLayout},
+    {{"compare2", "多与少?", 2295, 3330, kStandard, kCloth}, kCompare2Layout},
+    {{"number", "数的概念", 2250, 3150, kStandard, kCloth}, kNumberLayout},
+    {{"rule1", "找规律填数", 3345, 2610, kStandard, kCloth}, kRule1Layout},
+    {{"surplus", "剩多少", 3915, 2790, kStandard, kCloth}, kSurplusLayout},
+    {{"sum1", "一共有几个?", 2400, 3195, kStandard, kCloth}, kSum1Layout},
+    {{"chengchu", "乘除法的概念", 3450, 2580, kStandard, kCloth}, kChengchuLayout},
+    {{"foundnum", "找出要求的数", 2115, 2895, kStandard, kCloth}, kFoundnumLayout},
 };
 
 // A menu only shows and hides windows; it holds no state of its own.
@@ -167,26 +166,22 @@ public:
         for (const MenuLink& link : menuLinks()) {
             if (self != QLatin1String(link.menu))
                 continue;
-            onClick(link.button, [this, link, unloads = menu.unloadsOnBack] { follow(link, unloads); });
+            onClick(link.button, [this, link] { follow(link); });
             // Closing the window through its title bar does what its "退出" does.
             if (link.action != MenuLink::Action::Open)
-                onTitleBarClose = [this, link, unloads = menu.unloadsOnBack] { follow(link, unloads); };
+                onTitleBarClose = [this, link] { follow(link); };
         }
     }
 
 private:
-    void follow(const MenuLink& link, bool unloadsOnBack) {
+    void follow(const MenuLink& link) {
         FormManager* forms = manager();
         switch (link.action) {
         case MenuLink::Action::End:
             forms->end();
             return;
         case MenuLink::Action::Back:
-            if (unloadsOnBack)
-                forms->unload(formName());
-            else
-                forms->hide(formName());
-            forms->show(link.target);
+            forms->goBack(formName());
             return;
         case MenuLink::Action::Open:
             // An entry whose window is not part of the program yet does nothing.

@@ -65,6 +65,30 @@ constexpr MenuLink kLinks[] = {
     {"foundnum", "Command3", "退出", A::Back, "mathmain"},
 };
 
+constexpr OnExit H = OnExit::Hide, U = OnExit::Unload;
+
+// Sub-menus lead back to the main menu; exercises to the menu that opened
+// them. Hidden windows keep their state between visits, unloaded ones lose it.
+constexpr WayBackLink kWayBack[] = {
+    {"formula", H, "mathmain"},  {"comp", H, "mathmain"},      {"compare2", H, "mathmain"},
+    {"number", H, "mathmain"},   {"rule1", H, "mathmain"},     {"surplus", H, "mathmain"},
+    {"sum1", U, "mathmain"},     {"chengchu", H, "mathmain"},  {"foundnum", H, "mathmain"},
+
+    {"math", H, "formula"},      {"multiply", U, "formula"},   {"chufa", U, "formula"},
+    {"multiply2", U, "chengchu"}, {"devide2", U, "chengchu"},  {"divide1", H, "chengchu"},
+    {"divide3", U, "chengchu"},
+    {"countnum", U, "number"},   {"count2", H, "number"},      {"digit2", U, "number"},
+    {"abacus", H, "mathmain"},   {"neighbour", H, "rule1"},    {"tianshu", U, "rule1"},
+    {"rule2", U, "rule1"},       {"rule", U, "rule1"},
+    {"compare", U, "comp"},      {"comp3", U, "comp"},         {"paixu", U, "comp"},
+    {"contrast", U, "compare2"}, {"comp5", U, "compare2"},     {"comp6", U, "compare2"},
+    {"findnum", U, "foundnum"},  {"comp4", U, "foundnum"},
+    {"sum", U, "sum1"},          {"lack", U, "surplus"},       {"remain", U, "surplus"},
+    {"boat", H, "surplus"},      {"book", U, "surplus"},       {"count3", H, "sum1"},
+    {"chart", H, "mathmain"},
+};
+
 }  // namespace
 
 std::span<const MenuLink> menuLinks() { return kLinks; }
+std::span<const WayBackLink> wayBackLinks() { return kWayBack; }

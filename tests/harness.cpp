@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "exercise/registry.h"
+#include "shell/windows.h"
 #include "platform/services.h"
 #include "platform/sound.h"
 
@@ -30,6 +30,7 @@ Harness::Harness() {
     s.makeSoundBackend = [this] { return std::make_unique<RecordingSound>(&sounds); };
     s.quit = [this] { ++quitCount; };
     s.timersRun = false;
+    s.strictNames = true;
     addAllWindows(forms);
 }
 

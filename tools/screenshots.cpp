@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "exercise/registry.h"
+#include "shell/windows.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    setUpApplication();
+    setUpProgram();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     for (const MenuLink& link : menuLinks())
         if (!names.contains(QLatin1String(link.menu)))
             names << QString::fromUtf8(link.menu);
-    for (const ExerciseEntry& e : exercises())
+    for (const WindowEntry& e : exercises())
         names << QString::fromUtf8(e.name);
 
     int written = 0;

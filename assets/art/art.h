@@ -1,22 +1,18 @@
 #pragma once
 
-#include <QPainter>
-#include <QSizeF>
 #include <span>
+
+#include "platform/pictures.h"
 
 namespace art {
 
-// One picture of the program. `paint` draws it in design pixels, filling
-// (0, 0, size); the picture library has already scaled the painter to the
-// output size, so pictures stay crisp at any window scale.
-struct Artwork {
-    const char* name;
-    int width;   // design size in pixels
-    int height;
-    void (*paint)(QPainter& p, QSizeF size);
-};
+using Artwork = pictures::Artwork;
 
-// Every picture of the program, looked up by name by the picture library.
-std::span<const Artwork> artworks();
+// The program's pictures, in groups by the windows that use them; the
+// picture library looks them up by name.
+std::span<const Artwork> artworks();         // menus, emblem, calculation drills
+std::span<const Artwork> numberArtworks();   // numbers and patterns
+std::span<const Artwork> comparingArtworks();
+std::span<const Artwork> wordProblemArtworks();
 
 }  // namespace art

@@ -111,7 +111,7 @@ TEST_P(FruitWindow, NextQuestionClearsAndExitUnloadsBackToTheMenu) {
     EXPECT_EQ(painted(w).size(), 1u);
     EXPECT_EQ(h.text(w, "Label2"), QString());
     EXPECT_EQ(h.text(w, "output"), QString());
-    EXPECT_EQ(w->control("Command3"), nullptr);  // no help in these windows
+    EXPECT_FALSE(w->hasControl("Command3"));  // no help in these windows
     h.click(w, "Command2");
     EXPECT_EQ(h.sounds.first(), "open " + services().programFolder + "/Correct0.wav");
     EXPECT_EQ(h.sounds.last(), QString("close"));

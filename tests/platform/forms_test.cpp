@@ -1,16 +1,38 @@
 #include <QLabel>
+#include <QPainter>
+#include <QTest>
 
 #include "harness.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 namespace {
 
+// A background with one black mark at (40, 20)-(60, 40) of its 100 x 100
+// design pixels, where the sample's label stands.
+void markedBackground(QPainter& p, QSizeF size) {
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    p.fillRect(QRectF(40, 20, 20, 20), Qt::black);
+}
+constexpr pictures::Artwork kTestArt[] = {{"test.marked", 100, 100, markedBackground}};
+
 constexpr FormRow kForm{"sample", "样例", 3000, 2000};
 constexpr ControlRow kLayout[] = {
-    {.name = "Picture1", .kind = Kind::PictureBox, .left = 0, .top = 0, .width = 1500, .height = 1500},
+    {.name = "Picture1", .kind = Kind::PictureBox, .left = 0, .top = 0, .width = 1500, .height = 1500,
+     .font = {"MS Sans Serif", 24, true}, .fore = 0x00FF0000, .back = 0x00FFFFFF, .fill = 0x0000FF00,
+     .style = style::SolidFill | style::NoBorder},
+    {.name = "Picture2", .kind = Kind::PictureBox, .left = 1500, .top = 300, .width = 1500, .height = 1500},
     {.name = "Label1", .kind = Kind::Label, .caption = "文字", .left = 1500, .top = 0, .width = 1500, .height = 300,
-     .font = {"华文中宋", 12, true}},
+     .font = {"华文中宋", 12, true}, .style = style::Clickable},
+    {.name = "Command1", .kind = Kind::Button, .caption = "按钮", .left = 0, .top = 1600, .width = 900, .height = 300},
     {.name = "Timer1", .kind = Kind::Timer, .interval = 20},
+    {.name = "mciwave", .kind = Kind::Sound},
+};
+
+constexpr FormRow kMarkedForm{"marked", "背景", 1500, 1500, colors::Unset, "test.marked"};
+constexpr ControlRow kMarkedLayout[] = {
+    {.name = "Label1", .kind = Kind::Label, .left = 600, .top = 300, .width = 300, .height = 300,
+     .style = style::Transparent},
 };
 
 }  // namespace
@@ -26,40 +48,115 @@ TEST(Forms, LayoutNamesCaptionAndTwips) {
     EXPECT_EQ(QFontInfo(form.label("Label1")->font()).family(), QString("Noto Serif CJK SC"));
 }
 
-TEST(Forms, DrawingIsKeptAsOperations) {
+TEST(Forms, PictureBoxDrawsWithTheStateOfItsRow) {
     Harness h;
     Form form(kForm, kLayout);
     Canvas& c = form.pictureBox("Picture1")->canvas();
-    c.circle(300, 300, 100, Qt::red, 0.5, true);
+    c.box(0, 0, 600, 600);
+    c.circle(1050, 300, 300, 0.5);
     c.currentX = 120;
-    c.currentY = 240;
+    c.currentY = 900;
     c.print(7);
     c.print("个");
-    ASSERT_EQ(c.ops().size(), 3u);
-    EXPECT_EQ(c.ops()[1].text, QString(" 7 "));
-    EXPECT_EQ(c.ops()[1].x1, 120);
-    EXPECT_EQ(c.ops()[1].y1, 240);
-    // After a print the next one starts on the following line.
-    EXPECT_EQ(c.ops()[2].x1, 0);
-    EXPECT_GT(c.ops()[2].y1, 240);
+    EXPECT_EQ(form.pictureBox("Picture1")->property("drawing").toStringList(),
+              (QStringList{"box 0 0 600 600 fore=#0000ff fill=#00ff00", "circle 1050 300 300 0.5 fore=#0000ff fill=#00ff00",
+                           "print \" 7 \" 120 900", "print \"个\" 0 " + QString::number(c.ops()[3].y1, 'g', 10)}));
+    // Printed text takes the box's own font, not a small default.
+    EXPECT_EQ(c.ops()[2].font.size, 24);
+    EXPECT_GT(c.ops()[3].y1, 900 + 24 * 15);
     const QImage drawn = form.pictureBox("Picture1")->grab().toImage();
-    EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(20, 20), QColor(Qt::green));  // filled inside
+    EXPECT_EQ(drawn.pixelColor(0, 20), QColor(Qt::blue));    // outlined in the fore colour
+    EXPECT_EQ(drawn.pixelColor(70, 20), QColor(Qt::green));  // the ellipse's centre
+    EXPECT_EQ(drawn.pixelColor(70, 2), QColor(Qt::white));   // above the squashed ellipse
+
+    // A box without a solid fill is only outlined; without a row colour, in black.
+    Canvas& open = form.pictureBox("Picture2")->canvas();
+    open.box(0, 0, 600, 600);
+    EXPECT_EQ(open.describe(), QStringList{"box 0 0 600 600 fore=#000000"});
     c.cls();
     EXPECT_TRUE(c.ops().empty());
 }
 
-TEST(Forms, TimersTickByHandInTestsAlsoWhileHidden) {
+TEST(Forms, BackColorChangesAtRunTime) {
     Harness h;
+    Form form(kForm, kLayout);
+    form.setBackColor("Label1", 0x00FF0000);
+    EXPECT_EQ(form.backColor("Label1"), QColor(Qt::blue));
+    EXPECT_EQ(form.label("Label1")->grab().toImage().pixelColor(1, 1), QColor(Qt::blue));
+    form.setShown("Label1", false);
+    EXPECT_FALSE(form.isShown("Label1"));
+}
+
+// A widened window keeps one scale for both directions; the background is
+// laid at that scale from the same origin as the controls, so a label placed
+// over a mark of the picture stays over it.
+TEST(Forms, BackgroundStaysUnderItsControlsAtAnotherAspectRatio) {
+    Harness h;
+    pictures::install(kTestArt);
+    Form form(kMarkedForm, kMarkedLayout);
+    for (QSize size : {QSize(100, 100), QSize(300, 150), QSize(120, 260)}) {
+        SCOPED_TRACE(size.width());
+        form.resize(size);
+        const QImage shot = form.grab().toImage();
+        const QRect label = form.control("Label1")->geometry();
+        EXPECT_EQ(shot.pixelColor(label.center()), QColor(Qt::black));
+        EXPECT_EQ(shot.pixelColor(label.left() - 2, label.center().y()), QColor(Qt::white));
+    }
+}
+
+TEST(Forms, EveryKindOfControlRunsEveryClickHandlerInOrder) {
+    Harness h;
+    Form form(kForm, kLayout);
+    form.show();
+    for (const char* name : {"Command1", "Label1"}) {
+        SCOPED_TRACE(name);
+        QStringList ran;
+        form.onClick(name, [&] { ran << "first"; });
+        form.onClick(name, [&] { ran << "second"; });
+        h.click(&form, name);
+        EXPECT_EQ(ran, (QStringList{"first", "second"}));
+    }
+}
+
+using FormsDeathTest = ::testing::Test;
+
+TEST_F(FormsDeathTest, AMisspeltNameStopsNamingWindowAndName) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Harness h;
+    Form form(kForm, kLayout);
+    EXPECT_DEATH(form.control("Lable1"), "window sample: no control named \"Lable1\"");
+    EXPECT_DEATH(form.onClick("Comand1", [] {}), "no control named \"Comand1\"");
+    EXPECT_DEATH(form.timer("Timer2"), "no control named \"Timer2\"");
+    static constexpr ControlRow kBadContainer[] = {
+        {.name = "Option1", .kind = Kind::Option, .caption = "加法", .in = "Frame9"}};
+    EXPECT_DEATH(Form(kForm, kBadContainer), "no control named \"Frame9\"");
+}
+
+TEST(Forms, TimersTickByThemselvesWhileTheWindowIsHidden) {
+    Harness h;
+    services().timersRun = true;
     Form form(kForm, kLayout);
     int ticks = 0;
     form.timer("Timer1")->onTick = [&] { ++ticks; };
+    form.show();
     form.hide();
-    form.timer("Timer1")->tick();
-    form.timer("Timer1")->tick();
-    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 5; }, 5000));
     form.timer("Timer1")->setEnabled(false);
-    form.timer("Timer1")->tick();
-    EXPECT_EQ(ticks, 2);
+    const int stopped = ticks;
+    QTest::qWait(60);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST(Forms, SoundPlayerKeepsTheCommandsItWasSent) {
+    Harness h;
+    Form form(kForm, kLayout);
+    form.sound().setCommand("open");
+    form.sound().setCommand("play");
+    form.sound().setCommand("prev");
+    QObject* player = form.findChild<QObject*>("mciwave");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->property("commands").toStringList(), (QStringList{"open", "play", "prev"}));
 }
 
 TEST(Forms, DragNoticesEveryTargetAndATargetMayEndIt) {

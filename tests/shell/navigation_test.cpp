@@ -1,7 +1,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "exercise/registry.h"
+#include "shell/windows.h"
 #include "platform/services.h"
 #include "harness.h"
 #include "platform/controls.h"

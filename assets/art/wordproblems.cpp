@@ -1,0 +1,7 @@
+#include "assets/art/art.h"
+
+namespace art {
+
+std::span<const Artwork> wordProblemArtworks() { return {}; }
+
+}  // namespace art

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/layout.h"
+
+// The look every exercise window shares: one palette, one set of faces and
+// the rows that nearly every window has, so a window's layout holds only what
+// is its own.
+
+// Colours as the layouts store them: &H00BBGGRR&, or &H800000nn& for the
+// desktop's system colour nn.
+namespace palette {
+inline constexpr std::uint32_t Black = 0x00000000;
+inline constexpr std::uint32_t White = 0x00FFFFFF;
+inline constexpr std::uint32_t Red = 0x000000FF;
+inline constexpr std::uint32_t Green = 0x0000FF00;
+inline constexpr std::uint32_t DarkGreen = 0x00008000;
+inline constexpr std::uint32_t Blue = 0x00FF0000;
+inline constexpr std::uint32_t Yellow = 0x0000FFFF;
+inline constexpr std::uint32_t Magenta = 0x00FF00FF;
+inline constexpr std::uint32_t Olive = 0x00008080;
+inline constexpr std::uint32_t Orange = 0x0080C0FF;
+// System colours.
+inline constexpr std::uint32_t Desktop = 0x80000001;
+inline constexpr std::uint32_t Menu = 0x80000004;
+inline constexpr std::uint32_t WindowText = 0x80000008;
+inline constexpr std::uint32_t CaptionText = 0x80000009;  // white in the standard schemes
+inline constexpr std::uint32_t ButtonFace = 0x8000000F;
+inline constexpr std::uint32_t InactiveCaptionText = 0x80000013;
+inline constexpr std::uint32_t Tooltip = 0x80000018;
+}  // namespace palette
+
+// The faces of the layouts, bold unless said otherwise.
+namespace typeface {
+inline constexpr FontSpec Song12{"华文中宋", 12, true};
+inline constexpr FontSpec Song14{"华文中宋", 14.25, true};
+inline constexpr FontSpec Song18{"华文中宋", 18, true};
+inline constexpr FontSpec Song24{"华文中宋", 24, true};
+inline constexpr FontSpec Sans18{"MS Sans Serif", 18, true};
+inline constexpr FontSpec Sans24{"MS Sans Serif", 24, true};
+}  // namespace typeface
+
+// Rows that nearly every exercise window has.
+namespace rows {
+
+// The feedback label: red, transparent, centred, "华文中宋" 18 bold.
+constexpr ControlRow feedbackLabel(const char* name, int left, int top, int width, int height) {
+    return {.name = name, .kind = Kind::Label, .left = left, .top = top, .width = width, .height = height,
+            .font = typeface::Song18, .fore = palette::Red, .style = style::Transparent | style::Center};
+}
+
+// A standard command button ("下一题", "退出", "帮助").
+constexpr ControlRow commandButton(const char* name, const char* caption, int left, int top, int width, int height,
+                                   FontSpec font = typeface::Song12) {
+    return {.name = name, .kind = Kind::Button, .caption = caption, .left = left, .top = top, .width = width,
+            .height = height, .font = font};
+}
+
+// A label used as a button, centred on its own background colour.
+constexpr ControlRow labelButton(const char* name, const char* caption, int left, int top, int width, int height,
+                                 std::uint32_t back = palette::ButtonFace, FontSpec font = typeface::Song12) {
+    return {.name = name, .kind = Kind::Label, .caption = caption, .left = left, .top = top, .width = width,
+            .height = height, .font = font, .back = back, .style = style::Center | style::Clickable};
+}
+
+// A single-line answer box, its text centred: large bold blue digits unless
+// the window says otherwise.
+constexpr ControlRow answerBox(const char* name, int left, int top, int width, int height,
+                               FontSpec font = typeface::Sans24, std::uint32_t fore = palette::Blue) {
+    return {.name = name, .kind = Kind::TextBox, .left = left, .top = top, .width = width, .height = height,
+            .font = font, .fore = fore, .style = style::Center};
+}
+
+// The hidden sound player.
+constexpr ControlRow soundPlayer(const char* name = "mciwave") { return {.name = name, .kind = Kind::Sound}; }
+
+}  // namespace rows

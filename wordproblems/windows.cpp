@@ -1,0 +1,5 @@
+#include "wordproblems/windows.h"
+
+#include "platform/form.h"
+
+std::span<const WindowEntry> wordProblemWindows() { return {}; }
