@@ -14,7 +14,8 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "把萝卜平分给两只小兔子，每只可分     个萝卜？", .left = 1200,
      .top = 120, .width = 4575, .height = 855, .font = {"华文中宋", 18, true}, .fore = kBlue,
      .style = style::Transparent | style::Center | style::WordWrap},
-    {.name = "output", .kind = Kind::TextBox, .left = 3120, .top = 480, .width = 615, .height = 555,
+    // The box sits on the sentence's second line, clear of the first.
+    {.name = "output", .kind = Kind::TextBox, .left = 3120, .top = 570, .width = 615, .height = 480,
      .font = {"MS Sans Serif", 18, true}, .fore = kBlue, .style = style::Center},
     {.name = "Pic0", .kind = Kind::PictureBox, .left = 360, .top = 1080, .width = 6135, .height = 1335, .back = kWhite,
      .style = style::NoBorder, .dragIcon = "icon.radish"},
@@ -68,4 +69,10 @@ const SharingSetup kSetup{
 
 }  // namespace
 
-std::unique_ptr<Form> makeDivide3() { return std::make_unique<SharingDrill>(kSetup); }
+std::unique_ptr<Form> makeDivide3() {
+    auto window = std::make_unique<SharingDrill>(kSetup);
+    // The rabbits stand on the top edges of their boxes, in front of them.
+    window->control("Image1")->raise();
+    window->control("Image2")->raise();
+    return window;
+}

@@ -94,6 +94,8 @@ private:
         setFocusTo("output");
         const ArithmeticQuestion q = poseArithmetic(m_operation, m_rangeCode, *services().random);
         setCaption("label1", q.text);
+        if (q.divisionSign)
+            placeInGap("Image1", "label1");
         setShown("Image1", q.divisionSign);
         m_answer = q.answer;
     }

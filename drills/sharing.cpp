@@ -94,5 +94,6 @@ void SharingDrill::checkAnswer() {
     rightAnswer();
     setCaption("Label6", numtext::plain(m_total) + m_setup.sentenceGap + numtext::plain(m_answer));
     setShown("Label6", true);
+    placeInGap("Image6", "Label6");
     setShown("Image6", true);
 }

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QStyleFactory>
 
 #include "platform/fonts.h"
 #include "platform/pictures.h"
+#include "platform/programstyle.h"
 
 bool displayAvailable() {
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
@@ -15,8 +15,7 @@ bool displayAvailable() {
 void setUpApplication() {
     fonts::install();
     // One look on every desktop, so the stored button colours always show.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setStyle(makeProgramStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     QIcon icon;
     for (double scale : {0.5, 1.0, 2.0})

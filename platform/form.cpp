@@ -248,6 +248,47 @@ QRect Form::designRect(const QString& name) const {
     return p ? p->rect.toRect() : QRect();
 }
 
+void Form::placeInGap(const QString& sign, const QString& labelName) {
+    QLabel* l = label(labelName);
+    Placed* p = placed(sign);
+    const Placed* under = placed(labelName);
+    if (!l || !p || !under)
+        return;
+    const QString text = l->text();
+    // The widest run of blanks is the gap.
+    qsizetype start = -1, length = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] != QLatin1Char(' ')) {
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && text[j] == QLatin1Char(' '))
+            ++j;
+        if (j - i > length)
+            start = i, length = j - i;
+        i = j;
+    }
+    if (start < 0)
+        return;
+    // Measured in pixels at the current scale, placed back in twips.
+    const QFontMetricsF m(l->font());
+    const QRectF area = l->contentsRect();
+    const double textWidth = m.horizontalAdvance(text);
+    double x0 = area.left();
+    if (l->alignment() & Qt::AlignHCenter)
+        x0 = area.left() + (area.width() - textWidth) / 2;
+    else if (l->alignment() & Qt::AlignRight)
+        x0 = area.right() + 1 - textWidth;
+    const double gapCentre = x0 + m.horizontalAdvance(text.left(start)) + m.horizontalAdvance(text.mid(start, length)) / 2;
+    const double lineTop = (l->alignment() & Qt::AlignVCenter) ? area.top() + (area.height() - m.height()) / 2 : area.top();
+    // The sign's middle stands level with the middle of the "=" sign.
+    const double middle = lineTop + m.ascent() - m.xHeight() / 2;
+    const double k = twips::kPerPixel / m_scale;
+    moveControl(sign, static_cast<int>(std::lround(under->rect.left() + gapCentre * k - p->rect.width() / 2)),
+                static_cast<int>(std::lround(under->rect.top() + middle * k - p->rect.height() / 2)));
+}
+
 void Form::setPicture(const QString& name, const QString& picture) {
     ImageBox* img = image(name);
     Placed* p = placed(name);

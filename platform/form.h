@@ -74,6 +74,10 @@ public:
     void setForeColor(const QString& name, std::uint32_t stored);
     void moveControl(const QString& name, int left, int top, int width = -1, int height = -1);
     QRect designRect(const QString& name) const;
+    // Centres the control `sign` (a picture standing for a character the
+    // faces lack, such as the division sign) in the widest run of blanks of
+    // the single-line label `label`, from the text's measured layout.
+    void placeInGap(const QString& sign, const QString& label);
     // An image takes the size of the picture it is given.
     void setPicture(const QString& name, const QString& picture);
     void setFocusTo(const QString& name);

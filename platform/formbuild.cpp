@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "platform/form.h"
+#include "platform/programstyle.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void Form::build(const ControlRow& row) {
         auto* button = new QPushButton(caption, parent);
         button->setFocusPolicy(Qt::StrongFocus);
         if (row.style & style::Graphical) {
+            button->setProperty(kGraphicalProperty, true);
             setColour(button, QPalette::Button, row.back);
             button->setAutoFillBackground(true);
         }
