@@ -1,43 +1,37 @@
 // `divide1`: share 3, 6, 9, 12 or 15 apples equally among three baskets.
 #include "drills/sharingwindows.h"
+#include "exercise/style.h"
 
 namespace {
 
-constexpr FormRow kForm{"divide1", "分苹果", 7545, 5925, 0x80000009};
+constexpr FormRow kForm{"divide1", "分苹果", 7545, 5925, palette::CaptionText};
 
-constexpr std::uint32_t kBlue = 0x00FF0000, kOlive = 0x00008080;
 constexpr unsigned kTextStyle = style::Transparent | style::Center;
-constexpr unsigned kLabelButton = style::Center | style::Clickable;
-constexpr FontSpec kSong12{"华文中宋", 12, true};
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "把苹果平分成3份放在篮子里", .left = 840, .top = 240,
-     .width = 5895, .height = 615, .font = {"华文中宋", 21.75, true}, .fore = kBlue, .style = kTextStyle},
+     .width = 5895, .height = 615, .font = typeface::Song22, .fore = palette::Blue, .style = kTextStyle},
     {.name = "Pic1", .kind = Kind::PictureBox, .left = 840, .top = 840, .width = 5895, .height = 1455,
-     .back = 0x80000009, .style = style::NoBorder, .dragIcon = "icon.apple"},
+     .back = palette::CaptionText, .style = style::NoBorder, .dragIcon = "icon.apple"},
     {.name = "Image0", .kind = Kind::Image, .left = 120, .top = 120, .width = 420, .height = 585,
      .style = style::Hidden, .in = "Pic1", .picture = "apple"},
-    {.name = "mciwave", .kind = Kind::Sound, .left = 1320, .top = 1080, .width = 3540, .height = 330, .in = "Pic1"},
+    rows::soundPlayer(),
     {.name = "Image10", .kind = Kind::Image, .left = 240, .top = 2400, .width = 2175, .height = 1335},
     {.name = "Image20", .kind = Kind::Image, .left = 2640, .top = 2400, .width = 2175, .height = 1335},
     {.name = "Image30", .kind = Kind::Image, .left = 5040, .top = 2400, .width = 2175, .height = 1335},
     {.name = "Label6", .kind = Kind::Label, .caption = "12   3 = 4", .left = 2520, .top = 3960, .width = 2535,
-     .height = 495, .font = {"MS Sans Serif", 24, true}, .fore = kBlue,
+     .height = 495, .font = typeface::Sans24, .fore = palette::Blue,
      .style = kTextStyle | style::Border | style::Hidden},
     {.name = "Image6", .kind = Kind::Image, .left = 3240, .top = 4080, .width = 330, .height = 315,
      .style = style::Hidden, .picture = "division"},
     {.name = "Label5", .kind = Kind::Label, .caption = "每个篮子里可以放几个苹果？", .left = 1080, .top = 4680,
-     .width = 4455, .height = 495, .font = {"华文中宋", 15.75, true}, .fore = kOlive, .style = kTextStyle},
+     .width = 4455, .height = 495, .font = typeface::Song16, .fore = palette::Olive, .style = kTextStyle},
     {.name = "output", .kind = Kind::TextBox, .left = 5520, .top = 4560, .width = 495, .height = 495,
-     .font = {"MS Sans Serif", 24, true}, .fore = kOlive, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 960, .top = 5160, .width = 5175, .height = 615,
-     .font = {"华文中宋", 18, true}, .fore = 0x000000FF, .style = kTextStyle},
-    {.name = "Label4", .kind = Kind::Label, .caption = "下一题", .left = 6480, .top = 4200, .width = 975,
-     .height = 375, .font = kSong12, .back = 0x0080C0FF, .style = kLabelButton},
-    {.name = "Label7", .kind = Kind::Label, .caption = "帮助", .left = 6480, .top = 4800, .width = 975, .height = 375,
-     .font = kSong12, .back = 0x00FFC0FF, .style = kLabelButton},
-    {.name = "Label3", .kind = Kind::Label, .caption = "退出", .left = 6480, .top = 5400, .width = 975, .height = 375,
-     .font = kSong12, .back = 0x8000000F, .style = kLabelButton},
+     .font = typeface::Sans24, .fore = palette::Olive, .style = style::Center},
+    rows::feedbackLabel("Label2", 960, 5160, 5175, 615),
+    rows::labelButton("Label4", "下一题", 6480, 4200, 975, 375, palette::Orange),
+    rows::labelButton("Label7", "帮助", 6480, 4800, 975, 375, 0x00FFC0FF),
+    rows::labelButton("Label3", "退出", 6480, 5400, 975, 375),
     // Picture stores: never shown, their pictures are copied into the baskets.
     {.name = "Image00", .kind = Kind::Image, .left = 0, .top = 0, .width = 2250, .height = 1290,
      .style = style::Hidden, .picture = "basket.0"},

@@ -5,6 +5,7 @@
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
+#include "exercise/style.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -43,9 +44,6 @@ QString sharingSentence(const FruitGroups& groups) {
 
 namespace {
 
-constexpr std::uint32_t kGreen = 0x00008000, kRed = 0x000000FF, kLightGrey = 0x00E0E0E0;
-constexpr std::uint32_t kTitleBarText = 0x80000009;
-constexpr FontSpec kBig{"华文中宋", 21.75, true}, kButtons{"华文中宋", 14.25, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 
 // The hidden images hold the four fruit pictures; the groups are copied from
@@ -55,46 +53,42 @@ constexpr ControlRow store(const char* name, const char* picture, int left, int 
             .style = style::Hidden, .picture = picture};
 }
 
-constexpr FormRow kMultiply2Form{"multiply2", "列乘法算式", 7230, 5940, kTitleBarText};
+constexpr FormRow kMultiply2Form{"multiply2", "列乘法算式", 7230, 5940, palette::CaptionText};
 
 constexpr ControlRow kMultiply2Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "列式计算共有多少个水果？", .left = 480, .top = 240,
-     .width = 6495, .height = 735, .font = kBig, .fore = kGreen, .style = kCentred},
+     .width = 6495, .height = 735, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred},
     {.name = "output", .kind = Kind::TextBox, .left = 1680, .top = 4080, .width = 2535, .height = 615,
-     .font = {"MS Sans Serif", 24, true}, .fore = kGreen, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 5040, .width = 5175, .height = 615, .font = kBig,
-     .fore = kRed, .style = kCentred},
-    {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5880, .top = 4320, .width = 1095,
-     .height = 495, .font = kButtons, .back = 0x00FFC0FF, .style = style::Graphical},
-    {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5880, .top = 5160, .width = 1095,
-     .height = 495, .font = kButtons, .back = kLightGrey, .style = style::Graphical},
+     .font = typeface::Sans24, .fore = palette::DarkGreen, .style = style::Center},
+    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 5040, .width = 5175, .height = 615,
+     .font = typeface::Song22, .fore = palette::Red, .style = kCentred},
+    rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, 0x00FFC0FF),
+    rows::graphicalButton("Command2", "退出", 5880, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 120, 5040, 1290, 810),
     store("Image2", "fruit.oranges", 1560, 5040, 900, 825),
     store("Image3", "fruit.banana", 2520, 5160, 1500, 660),
     store("Image4", "fruit.strawberries", 4440, 4920, 1350, 1035),
-    {.name = "mciwave", .kind = Kind::Sound, .left = 1800, .top = 720, .width = 3540, .height = 375},
+    rows::soundPlayer(),
 };
 
-constexpr FormRow kDevide2Form{"devide2", "这些水果可分给几个人？", 6990, 5730, kTitleBarText};
+constexpr FormRow kDevide2Form{"devide2", "这些水果可分给几个人？", 6990, 5730, palette::CaptionText};
 
 constexpr ControlRow kDevide2Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 960, .top = 120, .width = 5415, .height = 975,
-     .font = {"华文中宋", 18, true}, .fore = kGreen, .style = style::Transparent | style::WordWrap},
+     .font = typeface::Song18, .fore = palette::DarkGreen, .style = style::Transparent | style::WordWrap},
     // The answer box stands at the end of the sentence's second line, low
     // enough to leave the first line readable above it.
     {.name = "output", .kind = Kind::TextBox, .left = 5400, .top = 600, .width = 615, .height = 495,
-     .font = {"MS Sans Serif", 18, true}, .fore = kGreen, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 240, .top = 4800, .width = 5175, .height = 615, .font = kBig,
-     .fore = kRed, .style = kCentred},
-    {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5760, .top = 4440, .width = 1095,
-     .height = 495, .font = kButtons, .back = 0x00C0FFC0, .style = style::Graphical},
-    {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5760, .top = 5160, .width = 1095,
-     .height = 495, .font = kButtons, .back = kLightGrey, .style = style::Graphical},
+     .font = typeface::Sans18, .fore = palette::DarkGreen, .style = style::Center},
+    {.name = "Label2", .kind = Kind::Label, .left = 240, .top = 4800, .width = 5175, .height = 615,
+     .font = typeface::Song22, .fore = palette::Red, .style = kCentred},
+    rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, 0x00C0FFC0),
+    rows::graphicalButton("Command2", "退出", 5760, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 0, 4800, 1290, 810),
     store("Image2", "fruit.oranges", 1440, 4800, 900, 825),
     store("Image3", "fruit.banana", 2400, 4920, 1500, 660),
     store("Image4", "fruit.strawberries", 4080, 4680, 1350, 1035),
-    {.name = "mciwave", .kind = Kind::Sound, .left = 1440, .top = 0, .width = 3540, .height = 375},
+    rows::soundPlayer(),
 };
 
 constexpr Conventions kMultiply2Conventions{

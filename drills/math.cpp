@@ -5,49 +5,43 @@
 #include "drills/arithmetic.h"
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
+#include "exercise/style.h"
 #include "platform/services.h"
 
 namespace {
 
 constexpr FormRow kForm{"math", "100以内的加减乘除", 7305, 5820};
 
-constexpr std::uint32_t kBlue = 0x00FF0000, kDesktop = 0x80000001, kOlive = 0x00008080;
-constexpr FontSpec kSong12{"华文中宋", 12, true};
-
 constexpr ControlRow kLayout[] = {
     {.name = "remind", .kind = Kind::Label, .caption = "请选择加减乘除", .left = 720, .top = 360, .width = 3975,
-     .height = 615, .font = {"华文中宋", 24, true}, .fore = 0x00FF00FF, .style = style::Transparent | style::Center},
+     .height = 615, .font = typeface::Song24, .fore = palette::Magenta, .style = style::Transparent | style::Center},
     {.name = "label1", .kind = Kind::Label, .left = 600, .top = 1920, .width = 2775, .height = 735,
-     .font = {"MS Sans Serif", 24, true}, .fore = kBlue, .style = style::Transparent | style::Right},
+     .font = typeface::Sans24, .fore = palette::Blue, .style = style::Transparent | style::Right},
     {.name = "Image1", .kind = Kind::Image, .left = 1920, .top = 2040, .width = 330, .height = 315,
      .style = style::Hidden, .picture = "division"},
     {.name = "output", .kind = Kind::TextBox, .left = 3360, .top = 1920, .width = 975, .height = 735,
-     .font = {"MS Sans Serif", 24, true}, .fore = kBlue, .back = 0x80000004, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 3600, .width = 4695, .height = 615,
-     .font = {"华文中宋", 18, true}, .fore = 0x000000FF, .style = style::Transparent | style::Center},
+     .font = typeface::Sans24, .fore = palette::Blue, .back = palette::Menu, .style = style::Center},
+    rows::feedbackLabel("Label2", 360, 3600, 4695, 615),
     {.name = "Frame1", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 240, .width = 1695,
-     .height = 2655, .font = {"华文中宋", 15.75, true}, .fore = kOlive},
+     .height = 2655, .font = typeface::Song16, .fore = palette::Olive},
     {.name = "Option1", .kind = Kind::Option, .caption = "加法", .left = 360, .top = 360, .width = 1095, .height = 615,
-     .font = {"华文中宋", 15, true}, .fore = kDesktop, .in = "Frame1"},
+     .font = {"华文中宋", 15, true}, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "减法", .left = 360, .top = 840, .width = 1095, .height = 615,
-     .font = {"华文中宋", 15, true}, .fore = kDesktop, .in = "Frame1"},
+     .font = {"华文中宋", 15, true}, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option5", .kind = Kind::Option, .caption = "乘法", .left = 360, .top = 1440, .width = 1095,
-     .height = 495, .font = {"华文中宋", 15, true}, .fore = kDesktop, .in = "Frame1"},
+     .height = 495, .font = {"华文中宋", 15, true}, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option6", .kind = Kind::Option, .caption = "除法", .left = 360, .top = 1920, .width = 1095,
-     .height = 495, .font = {"华文中宋", 15.75, true}, .fore = kDesktop, .in = "Frame1"},
+     .height = 495, .font = typeface::Song16, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Frame2", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 3120, .width = 1695,
-     .height = 2415, .font = {"华文中宋", 15.75, true}, .fore = kOlive},
+     .height = 2415, .font = typeface::Song16, .fore = palette::Olive},
     {.name = "Option3", .kind = Kind::Option, .caption = "0--20", .left = 240, .top = 600, .width = 1215,
-     .height = 495, .font = {"MS Sans Serif", 13.5, true}, .fore = kDesktop, .in = "Frame2"},
+     .height = 495, .font = {"MS Sans Serif", 13.5, true}, .fore = palette::Desktop, .in = "Frame2"},
     {.name = "Option4", .kind = Kind::Option, .caption = "20-100", .left = 240, .top = 1440, .width = 1335,
-     .height = 735, .font = {"MS Sans Serif", 13.5, true}, .fore = kDesktop, .in = "Frame2"},
-    {.name = "next", .kind = Kind::Button, .caption = "下一题", .left = 720, .top = 4680, .width = 975, .height = 495,
-     .font = kSong12},
-    {.name = "Command1", .kind = Kind::Button, .caption = "帮助", .left = 2160, .top = 4680, .width = 975,
-     .height = 495, .font = kSong12},
-    {.name = "exit", .kind = Kind::Button, .caption = "退出", .left = 3600, .top = 4680, .width = 975, .height = 495,
-     .font = kSong12},
-    {.name = "mciwave", .kind = Kind::Sound, .left = 960, .top = 1200, .width = 3540, .height = 495},
+     .height = 735, .font = {"MS Sans Serif", 13.5, true}, .fore = palette::Desktop, .in = "Frame2"},
+    rows::commandButton("next", "下一题", 720, 4680, 975, 495),
+    rows::commandButton("Command1", "帮助", 2160, 4680, 975, 495),
+    rows::commandButton("exit", "退出", 3600, 4680, 975, 495),
+    rows::soundPlayer(),
 };
 
 constexpr Conventions kConventions{

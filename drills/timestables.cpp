@@ -6,6 +6,7 @@
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
+#include "exercise/style.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -37,10 +38,7 @@ TimesTableQuestion timesTableQuestion(TimesTable kind, int first, int second) {
 
 namespace {
 
-constexpr std::uint32_t kMagenta = 0x00FF00FF, kBlue = 0x00FF0000, kBlack = 0x00000000, kRed = 0x000000FF;
-constexpr std::uint32_t kScrollBar = 0x80000000;
-constexpr FontSpec kTitle{"华文中宋", 24, true}, kSong12{"华文中宋", 12, true}, kSong10{"华文中宋", 10.5, true},
-    kFeedback{"华文中宋", 18, true}, kDigits{"MS Sans Serif", 24, true}, kKeypad{"MS Sans Serif", 8.25, true};
+constexpr FontSpec kSong10{"华文中宋", 10.5, true}, kKeypad{"MS Sans Serif", 8.25, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 
 // One key of the 3 x 3 pad of start buttons.
@@ -53,9 +51,9 @@ constexpr FormRow kMultiplyForm{"multiply", "乘法口诀", 5415, 4470};
 
 constexpr ControlRow kMultiplyLayout[] = {
     {.name = "Label2", .kind = Kind::Label, .caption = "乘法口诀", .left = 1680, .top = 480, .width = 2895,
-     .height = 735, .font = kTitle, .fore = kMagenta, .style = kCentred},
+     .height = 735, .font = typeface::Song24, .fore = palette::Magenta, .style = kCentred},
     {.name = "Label5", .kind = Kind::Label, .caption = "开始位置", .left = 240, .top = 240, .width = 1095,
-     .height = 375, .font = kSong12, .fore = kBlue, .style = kCentred},
+     .height = 375, .font = typeface::Song12, .fore = palette::Blue, .style = kCentred},
     startButton("a1", "1", 240, 600),
     startButton("a2", "2", 600, 600),
     startButton("a3", "3", 960, 600),
@@ -66,24 +64,20 @@ constexpr ControlRow kMultiplyLayout[] = {
     startButton("a8", "8", 600, 1320),
     startButton("a9", "9", 960, 1320),
     {.name = "Frame1", .kind = Kind::Frame, .caption = "出题方式", .left = 120, .top = 1920, .width = 1215,
-     .height = 1335, .font = kSong10, .fore = kBlue},
+     .height = 1335, .font = kSong10, .fore = palette::Blue},
     {.name = "Option1", .kind = Kind::Option, .caption = "顺序", .left = 120, .top = 360, .width = 855,
-     .height = 375, .font = kSong10, .fore = kBlack, .in = "Frame1"},
+     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "随机", .left = 120, .top = 720, .width = 855,
-     .height = 375, .font = kSong10, .fore = kBlack, .in = "Frame1"},
+     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Label1", .kind = Kind::Label, .left = 1800, .top = 1920, .width = 1695, .height = 495,
-     .font = kDigits, .style = kCentred},
+     .font = typeface::Sans24, .style = kCentred},
     {.name = "output", .kind = Kind::TextBox, .left = 3600, .top = 1800, .width = 735, .height = 675,
-     .font = kDigits, .back = kScrollBar, .style = style::Center},
-    {.name = "Label3", .kind = Kind::Label, .left = 240, .top = 3480, .width = 3975, .height = 615,
-     .font = kFeedback, .fore = kRed, .style = kCentred},
-    {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 4320, .top = 3000, .width = 975,
-     .height = 375, .font = kSong12},
-    {.name = "Command3", .kind = Kind::Button, .caption = "帮助", .left = 4320, .top = 3480, .width = 975,
-     .height = 375, .font = kSong12},
-    {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 4320, .top = 3960, .width = 975,
-     .height = 375, .font = kSong12},
-    {.name = "mciwave", .kind = Kind::Sound, .left = 1560, .top = 0, .width = 3540, .height = 375},
+     .font = typeface::Sans24, .back = palette::ScrollBar, .style = style::Center},
+    rows::feedbackLabel("Label3", 240, 3480, 3975, 615),
+    rows::commandButton("Command1", "下一题", 4320, 3000, 975, 375),
+    rows::commandButton("Command3", "帮助", 4320, 3480, 975, 375),
+    rows::commandButton("Command2", "退出", 4320, 3960, 975, 375),
+    rows::soundPlayer(),
 };
 
 constexpr FormRow kChufaForm{"chufa", "除法口诀", 5550, 3945};
@@ -92,9 +86,9 @@ constexpr FormRow kChufaForm{"chufa", "除法口诀", 5550, 3945};
 // that the answer box stands in.
 constexpr ControlRow kChufaLayout[] = {
     {.name = "Label2", .kind = Kind::Label, .caption = "除法口诀", .left = 2040, .top = 360, .width = 2535,
-     .height = 735, .font = kTitle, .fore = kMagenta, .style = kCentred},
+     .height = 735, .font = typeface::Song24, .fore = palette::Magenta, .style = kCentred},
     {.name = "Label5", .kind = Kind::Label, .caption = "开始位置", .left = 120, .top = 120, .width = 1095,
-     .height = 375, .font = kSong12, .fore = kBlue, .style = kCentred},
+     .height = 375, .font = typeface::Song12, .fore = palette::Blue, .style = kCentred},
     startButton("a1", "1", 120, 480),
     startButton("a2", "2", 480, 480),
     startButton("a3", "3", 840, 480),
@@ -105,24 +99,20 @@ constexpr ControlRow kChufaLayout[] = {
     startButton("a8", "8", 480, 1200),
     startButton("a9", "9", 840, 1200),
     {.name = "Frame1", .kind = Kind::Frame, .caption = "出题方式", .left = 0, .top = 1800, .width = 1215,
-     .height = 1335, .font = kSong10, .fore = kBlue},
+     .height = 1335, .font = kSong10, .fore = palette::Blue},
     {.name = "Option1", .kind = Kind::Option, .caption = "顺序", .left = 120, .top = 360, .width = 855,
-     .height = 375, .font = kSong10, .fore = kBlack, .in = "Frame1"},
+     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "随机", .left = 120, .top = 720, .width = 855,
-     .height = 375, .font = kSong10, .fore = kBlack, .in = "Frame1"},
+     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Label1", .kind = Kind::Label, .left = 2040, .top = 1560, .width = 2775, .height = 495,
-     .font = kDigits, .style = kCentred},
+     .font = typeface::Sans24, .style = kCentred},
     {.name = "output", .kind = Kind::TextBox, .left = 3120, .top = 1440, .width = 735, .height = 675,
-     .font = kDigits, .back = kScrollBar, .style = style::Center},
-    {.name = "Label3", .kind = Kind::Label, .left = 360, .top = 3120, .width = 3975, .height = 615,
-     .font = kFeedback, .fore = kRed, .style = kCentred},
-    {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 4440, .top = 2520, .width = 975,
-     .height = 375, .font = kSong12},
-    {.name = "Command3", .kind = Kind::Button, .caption = "帮助", .left = 4440, .top = 3000, .width = 975,
-     .height = 375, .font = kSong12},
-    {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 4440, .top = 3480, .width = 975,
-     .height = 375, .font = kSong12},
-    {.name = "mciwave", .kind = Kind::Sound, .left = 1680, .top = 0, .width = 3540, .height = 375},
+     .font = typeface::Sans24, .back = palette::ScrollBar, .style = style::Center},
+    rows::feedbackLabel("Label3", 360, 3120, 3975, 615),
+    rows::commandButton("Command1", "下一题", 4440, 2520, 975, 375),
+    rows::commandButton("Command3", "帮助", 4440, 3000, 975, 375),
+    rows::commandButton("Command2", "退出", 4440, 3480, 975, 375),
+    rows::soundPlayer(),
 };
 
 constexpr Conventions kConventions{

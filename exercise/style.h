@@ -21,7 +21,9 @@ inline constexpr std::uint32_t Yellow = 0x0000FFFF;
 inline constexpr std::uint32_t Magenta = 0x00FF00FF;
 inline constexpr std::uint32_t Olive = 0x00008080;
 inline constexpr std::uint32_t Orange = 0x0080C0FF;
+inline constexpr std::uint32_t LightGrey = 0x00E0E0E0;
 // System colours.
+inline constexpr std::uint32_t ScrollBar = 0x80000000;
 inline constexpr std::uint32_t Desktop = 0x80000001;
 inline constexpr std::uint32_t Menu = 0x80000004;
 inline constexpr std::uint32_t WindowText = 0x80000008;
@@ -35,7 +37,9 @@ inline constexpr std::uint32_t Tooltip = 0x80000018;
 namespace typeface {
 inline constexpr FontSpec Song12{"华文中宋", 12, true};
 inline constexpr FontSpec Song14{"华文中宋", 14.25, true};
+inline constexpr FontSpec Song16{"华文中宋", 15.75, true};
 inline constexpr FontSpec Song18{"华文中宋", 18, true};
+inline constexpr FontSpec Song22{"华文中宋", 21.75, true};
 inline constexpr FontSpec Song24{"华文中宋", 24, true};
 inline constexpr FontSpec Sans18{"MS Sans Serif", 18, true};
 inline constexpr FontSpec Sans24{"MS Sans Serif", 24, true};
@@ -55,6 +59,13 @@ constexpr ControlRow commandButton(const char* name, const char* caption, int le
                                    FontSpec font = typeface::Song12) {
     return {.name = name, .kind = Kind::Button, .caption = caption, .left = left, .top = top, .width = width,
             .height = height, .font = font};
+}
+
+// A button that shows its stored colour ("graphical").
+constexpr ControlRow graphicalButton(const char* name, const char* caption, int left, int top, int width, int height,
+                                     std::uint32_t back, FontSpec font = typeface::Song14) {
+    return {.name = name, .kind = Kind::Button, .caption = caption, .left = left, .top = top, .width = width,
+            .height = height, .font = font, .back = back, .style = style::Graphical};
 }
 
 // A label used as a button, centred on its own background colour.
