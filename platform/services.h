@@ -21,7 +21,8 @@ struct Services {
     std::function<void()> quit;
     // When false, timers do not tick by themselves; a test calls tick().
     bool timersRun = true;
-    // The program's folder: the executable's folder, without a closing slash.
+    // The program's folder, without a closing slash: the executable's folder,
+    // or the installed data folder (programfiles::folderFor).
     QString programFolder;
 };
 
