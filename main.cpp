@@ -12,6 +12,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    // Ties the windows to the installed desktop entry, so a Wayland desktop
+    // shows the program's icon and name in its task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("suanyuan"));
     setUpProgram();
     FormManager forms;
     addAllWindows(forms);

@@ -6,7 +6,16 @@
 // the question files, by their file name.
 namespace programfiles {
 
-// The full path to read the file `name` from.
+// The full path to read the file `name` from: the user's own copy in
+// "suanyuan" under their data folder (~/.local/share/suanyuan) when there is
+// one, so a teacher can put in their own questions, else the file in the
+// program's folder, whether it exists or not.
 QString path(const QString& name);
+
+// The program's folder for an executable in `executableFolder`: that folder
+// itself when the program's files lie beside it (a build folder), else the
+// data folder the program was installed with (../share/suanyuan), else, with
+// neither, the executable's folder again.
+QString folderFor(const QString& executableFolder);
 
 }  // namespace programfiles

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include "platform/programfiles.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 
@@ -18,7 +19,7 @@ Services makeRealServices() {
     };
     s.makeSoundBackend = [] { return makeSystemSoundBackend(); };
     s.quit = [] { QCoreApplication::quit(); };
-    s.programFolder = QCoreApplication::applicationDirPath();
+    s.programFolder = programfiles::folderFor(QCoreApplication::applicationDirPath());
     return s;
 }
 

@@ -29,7 +29,8 @@ struct Services {
 #else
         true;
 #endif
-    // The program's folder: the executable's folder, without a closing slash.
+    // The program's folder, without a closing slash: the executable's folder,
+    // or the installed data folder (programfiles::folderFor).
     QString programFolder;
 };
 

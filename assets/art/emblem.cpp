@@ -73,10 +73,10 @@ void emblemLeaf(QPainter& p, const LeafLayout& l) {
     p.drawPath(blade);
 
     // One half of the blade turns a little away from the light, which gives
-    // the leaf its fold along the midrib.
+    // the leaf its fold along the midrib. The shading is cut to the blade as a
+    // path rather than by clipping, so the emblem also draws into an SVG,
+    // which keeps no clip.
     {
-        PainterScope half(p);
-        p.setClipPath(blade);
         QPainterPath lower(QPointF(0, 0));
         for (int i = 1; i <= 16; ++i)
             lower.lineTo(bent(QPointF(length * i / 16.0, 0), length, l.bend));
@@ -87,14 +87,14 @@ void emblemLeaf(QPainter& p, const LeafLayout& l) {
         shade.setColorAt(0, QColor(0x3a, 0x0c, 0x66, 120));
         shade.setColorAt(1, QColor(0x3a, 0x0c, 0x66, 40));
         p.setBrush(shade);
-        p.drawPath(lower);
+        p.drawPath(lower.intersected(blade));
 
         // A soft sheen on the upper half.
         QRadialGradient sheen(bent(QPointF(length * 0.58, -l.width * 0.2), length, l.bend), l.width * 0.6);
         sheen.setColorAt(0, QColor(255, 235, 255, 110));
         sheen.setColorAt(1, QColor(255, 235, 255, 0));
         p.setBrush(sheen);
-        p.drawRect(QRectF(0, -l.width, length, l.width * 2));
+        p.drawPath(blade);
     }
 
     // Veins: the midrib and pairs of side veins curving towards the tip.
