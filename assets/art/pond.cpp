@@ -129,7 +129,7 @@ void paintFrog(QPainter& p) {
     p.setBrush(QColor(0x1f, 0x5e, 0x1a));
     p.drawEllipse(QPointF(18, 20.6), 0.6, 0.5);
     p.drawEllipse(QPointF(22, 20.6), 0.6, 0.5);
-    p.setBrush(QColor(0xff, 0x9c, 0xb4, 200));
+    p.setBrush(QColor(0xff, 0xa4, 0xb8));
     p.drawEllipse(QPointF(9.2, 25.2), 2.6, 1.6);
     p.drawEllipse(QPointF(30.8, 25.2), 2.6, 1.6);
     QPainterPath smile(QPointF(11.5, 24.2));
