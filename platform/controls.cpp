@@ -35,21 +35,46 @@ void PictureBox::paintEvent(QPaintEvent*) {
 }
 
 void Label::paintEvent(QPaintEvent* event) {
-    if (!wordWrap() || text().isEmpty()) {
+    if (text().isEmpty()) {
         QLabel::paintEvent(event);
+        return;
+    }
+    // The Chinese faces the layouts were made with give a blank half the width
+    // of a character; the answer boxes that stand in runs of blanks need that.
+    QString shown = text();
+    const bool halfWidthBlanks =
+        font().families().value(0).contains(QLatin1String("CJK")) && shown.contains(QLatin1Char(' '));
+    if (halfWidthBlanks)
+        shown.replace(QLatin1Char(' '), QChar(0x2002));
+    const QRect area = contentsRect();
+    if (!wordWrap()) {
+        // The faces found on the machine are not always as narrow as those the
+        // layouts were made with: a line too long for its label is set a
+        // little smaller rather than cut off at both ends.
+        QFont f = font();
+        const double wide = QFontMetricsF(f).horizontalAdvance(shown);
+        const bool fits = wide <= area.width();
+        if (fits && !halfWidthBlanks) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        if (!fits && f.pixelSize() > 0)
+            f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * area.width() / wide)));
+        QPainter p(this);
+        if (autoFillBackground())
+            p.fillRect(rect(), palette().window());
+        p.setFont(f);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+        if (frameStyle() != QFrame::NoFrame)
+            drawFrame(&p);
         return;
     }
     QPainter p(this);
     if (autoFillBackground())
         p.fillRect(rect(), palette().window());
-    const QRect area = contentsRect();
     const int size = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
     const double lineHeight = size * 1.2;
-    // The Chinese faces the layouts were made with give a blank half the width
-    // of a character; the answer boxes that stand in runs of blanks need that.
-    QString shown = text();
-    if (font().families().value(0).contains(QLatin1String("CJK")))
-        shown.replace(QLatin1Char(' '), QChar(0x2002));
     QTextLayout layout(shown, font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
