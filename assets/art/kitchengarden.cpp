@@ -62,12 +62,12 @@ void stamen(QPainter& p, qreal angle, qreal length) {
     p.rotate(angle);
     QPainterPath filament(QPointF(0, 0));
     filament.quadTo(QPointF(length * 0.6, -1.2), QPointF(length, -0.4));
-    p.setPen(QPen(QColor(0xd8, 0xe6, 0x7a), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(0xa8, 0xb8, 0x3a), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(filament);
-    p.setPen(QPen(QColor(0x5a, 0x24, 0x08), 0.4));
-    p.setBrush(QColor(0xa8, 0x42, 0x0c));
-    p.drawEllipse(QPointF(length, -0.4), 1.6, 0.8);
+    p.setPen(QPen(QColor(0x6a, 0x2c, 0x08), 0.35));
+    p.setBrush(QColor(0xc0, 0x58, 0x12));
+    p.drawEllipse(QPointF(length, -0.4), 1.3, 0.65);
 }
 
 void lilyLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width) {
@@ -119,10 +119,10 @@ void paintLily(QPainter& p) {
         p.translate(kLilyHeart);
         p.rotate(-62);
         p.setPen(QPen(QColor(0xc8, 0xdc, 0x6a), 1.0, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(0, 0), QPointF(14.5, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x6a, 0x9a, 0x2a));
-        p.drawEllipse(QPointF(15, 0), 1.4, 1.4);
+        p.drawLine(QPointF(0, 0), QPointF(10.5, 0));
+        p.setPen(QPen(QColor(0x4a, 0x6e, 0x1a), 0.35));
+        p.setBrush(QColor(0x86, 0xac, 0x36));
+        p.drawEllipse(QPointF(11, 0), 1.1, 1.1);
     }
 }
 
