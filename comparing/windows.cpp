@@ -1,5 +1,18 @@
 #include "comparing/windows.h"
 
+#include "comparing/choosing.h"
 #include "platform/form.h"
 
-std::span<const WindowEntry> comparingWindows() { return {}; }
+namespace {
+
+constexpr WindowEntry kWindows[] = {
+    {"compare", &makeCompare},
+    {"comp3", &makeComp3},
+    {"contrast", &makeContrast},
+    {"comp5", &makeComp5},
+    {"comp6", &makeComp6},
+};
+
+}  // namespace
+
+std::span<const WindowEntry> comparingWindows() { return kWindows; }

@@ -1,7 +1,28 @@
+#include <array>
+
 #include "assets/art/art.h"
+#include "assets/art/comparingpainters.h"
+#include "assets/art/painters.h"
 
 namespace art {
 
-std::span<const Artwork> comparingArtworks() { return {}; }
+namespace {
+
+using namespace painters;
+
+constexpr std::array kComparing{
+    Artwork{"compare.sea", 485, 426, calmSea},
+    Artwork{"contrast.flower", 60, 63, yellowLily},
+    Artwork{"contrast.radish", 60, 65, radish},
+    Artwork{"comp5.pineneedles", 638, 432, pineNeedles},
+    Artwork{"comp5.black", 50, 48, blackMushroom},
+    Artwork{"comp5.white", 40, 36, whiteMushroom},
+    Artwork{"comp6.radish", 40, 54, radish},
+    Artwork{"comp6.pepper", 30, 27, greenPepper},
+};
+
+}  // namespace
+
+std::span<const Artwork> comparingArtworks() { return kComparing; }
 
 }  // namespace art
