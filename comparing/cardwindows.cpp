@@ -101,7 +101,7 @@ constexpr Conventions kConventions{
 struct CardSquareSetup {
     const FormRow& form;
     std::span<const ControlRow> layout;
-    questionfiles::Kind file;
+    questionfiles::File file;
     CardRule rule;
 };
 
@@ -158,7 +158,7 @@ private:
         setFeedback({});
     }
 
-    const questionfiles::Kind m_file;
+    const questionfiles::File m_file;
     const CardRule m_rule;
     QuestionTable m_table;
     CardQuestion m_question;
@@ -168,11 +168,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Form> makeFindnum() {
-    return std::make_unique<CardSquare>(CardSquareSetup{kFindnumForm, kFindnumLayout, questionfiles::Kind::Findnum,
+    return std::make_unique<CardSquare>(CardSquareSetup{kFindnumForm, kFindnumLayout, questionfiles::File::Findnum,
                                                         CardRule::Colouring});
 }
 
 std::unique_ptr<Form> makeComp4() {
-    return std::make_unique<CardSquare>(CardSquareSetup{kComp4Form, kComp4Layout, questionfiles::Kind::Comp4,
+    return std::make_unique<CardSquare>(CardSquareSetup{kComp4Form, kComp4Layout, questionfiles::File::Comp4,
                                                         CardRule::Flipping});
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The file the questions come from.
-constexpr questionfiles::Kind kFile = questionfiles::Kind::Paixu;
+constexpr questionfiles::File kFile = questionfiles::File::Paixu;
 
 constexpr FormRow kForm{"paixu", "排序", 6015, 5160};
 

@@ -179,20 +179,20 @@ void checkFlipping(const QuestionRecord& record, std::vector<Problem>& out) {
 
 }  // namespace
 
-QString fileName(Kind kind) {
+QString fileName(File kind) {
     switch (kind) {
-    case Kind::Paixu: return QStringLiteral("paixu.txt");
-    case Kind::Findnum: return QStringLiteral("findnum.txt");
-    case Kind::Comp4: return QStringLiteral("comp4.txt");
+    case File::Paixu: return QStringLiteral("paixu.txt");
+    case File::Findnum: return QStringLiteral("findnum.txt");
+    case File::Comp4: return QStringLiteral("comp4.txt");
     }
     return {};
 }
 
-int fieldsPerRecord(Kind kind) { return kind == Kind::Paixu ? kSortedNumbers + 1 : cards::kCount + 1; }
+int fieldsPerRecord(File kind) { return kind == File::Paixu ? kSortedNumbers + 1 : cards::kCount + 1; }
 
-std::optional<Kind> kindOfFile(const QString& path) {
+std::optional<File> kindOfFile(const QString& path) {
     const QString name = QFileInfo(path).fileName().toLower();
-    for (Kind kind : {Kind::Paixu, Kind::Findnum, Kind::Comp4}) {
+    for (File kind : {File::Paixu, File::Findnum, File::Comp4}) {
         const QString own = fileName(kind);
         if (name == own || name.startsWith(own.chopped(4)))
             return kind;
@@ -210,19 +210,19 @@ QString sortingKey(const std::vector<double>& numbers) {
     return key;
 }
 
-std::vector<Problem> checkRecord(Kind kind, const QuestionRecord& record) {
+std::vector<Problem> checkRecord(File kind, const QuestionRecord& record) {
     std::vector<Problem> out;
     if (static_cast<int>(record.fields.size()) != fieldsPerRecord(kind))
         return out;
     switch (kind) {
-    case Kind::Paixu: checkSorting(record, out); break;
-    case Kind::Findnum: checkColouring(record, out); break;
-    case Kind::Comp4: checkFlipping(record, out); break;
+    case File::Paixu: checkSorting(record, out); break;
+    case File::Findnum: checkColouring(record, out); break;
+    case File::Comp4: checkFlipping(record, out); break;
     }
     return out;
 }
 
-Report checkFile(Kind kind, const QString& path) {
+Report checkFile(File kind, const QString& path) {
     Report report;
     ListInput in;
     if (!in.open(path)) {
@@ -266,8 +266,8 @@ Report checkFile(Kind kind, const QString& path) {
                                    QStringLiteral("最后一道题不完整：只有%1项，应该有%2项，程序不读它。")
                                        .arg(scan.cutShortFields)
                                        .arg(fields),
-                                   QStringLiteral("the last record is cut short: %1 of its %2 fields are there, so the "
-                                                  "program drops it.").arg(scan.cutShortFields).arg(fields)});
+                                   QStringLiteral("the last record is cut short: it has %1 of the %2 fields a record "
+                                                  "needs, so the program drops it.").arg(scan.cutShortFields).arg(fields)});
     if (scan.cutOff)
         report.problems.push_back({0, QStringLiteral("文件超过%1MB，后面的部分不会被读到。").arg(ListInput::kMaxFileBytes >> 20),
                                    QStringLiteral("the file is longer than %1 MB; only its beginning is read.")
@@ -279,7 +279,7 @@ Report checkFile(Kind kind, const QString& path) {
 
 namespace questionfiles {
 
-QString noQuestionsText(Kind kind, bool readable) {
+QString noQuestionsText(File kind, bool readable) {
     return readable ? QStringLiteral("题目文件 %1 里没有题目").arg(fileName(kind))
                     : QStringLiteral("找不到题目文件 %1").arg(fileName(kind));
 }

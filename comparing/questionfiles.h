@@ -10,15 +10,15 @@
 // check of a whole file that the teacher's checker runs.
 namespace questionfiles {
 
-enum class Kind { Paixu, Findnum, Comp4 };
+enum class File { Paixu, Findnum, Comp4 };
 
 // "paixu.txt", "findnum.txt" or "comp4.txt".
-QString fileName(Kind kind);
+QString fileName(File kind);
 // How many fields make one record.
-int fieldsPerRecord(Kind kind);
+int fieldsPerRecord(File kind);
 // Which file a path names, by its file name: the program's own name, or a
 // name beginning with it ("paixu-class2.txt"), in any letter case.
-std::optional<Kind> kindOfFile(const QString& path);
+std::optional<File> kindOfFile(const QString& path);
 
 // One thing wrong with a file, said in Chinese and in English.
 struct Problem {
@@ -28,7 +28,7 @@ struct Problem {
 };
 
 // What keeps one record from being a good question; empty when it is one.
-std::vector<Problem> checkRecord(Kind kind, const QuestionRecord& record);
+std::vector<Problem> checkRecord(File kind, const QuestionRecord& record);
 
 // The order key that sorts five numbers from small to large, equal numbers
 // taking their places from left to right.
@@ -43,7 +43,7 @@ struct Report {
 
 // Reads the file exactly as its window does and lists every record that is
 // cut short, does not make a good question, or lies past the fiftieth.
-Report checkFile(Kind kind, const QString& path);
+Report checkFile(File kind, const QString& path);
 
 }  // namespace questionfiles
 
@@ -51,6 +51,6 @@ namespace questionfiles {
 
 // What a window's feedback line says when it has no questions to pose: its
 // file is missing or unreadable, or holds no complete question.
-QString noQuestionsText(Kind kind, bool readable);
+QString noQuestionsText(File kind, bool readable);
 
 }  // namespace questionfiles
