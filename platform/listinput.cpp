@@ -34,6 +34,9 @@ void ListInput::openText(const QByteArray& text) {
     // Editors on other systems like to begin a text file with a byte order
     // mark; it would otherwise stick to the first number.
     m_pos = m_text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    m_contentEnd = m_text.size();
+    while (m_contentEnd > m_pos && (isBlank(m_text[m_contentEnd - 1]) || isLineEnd(m_text[m_contentEnd - 1])))
+        --m_contentEnd;
     m_open = true;
     m_cutOff = false;
     m_lastQuoted = false;
@@ -44,6 +47,7 @@ void ListInput::openText(const QByteArray& text) {
 void ListInput::close() {
     m_text.clear();
     m_pos = 0;
+    m_contentEnd = 0;
     m_open = false;
     m_cutOff = false;
     m_lastQuoted = false;
@@ -56,10 +60,13 @@ bool ListInput::atEnd() const {
 }
 
 bool ListInput::skipToNextField() {
-    const qsizetype n = m_text.size();
-    while (m_open && m_pos < n && (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos])))
+    if (onlyBlanksLeft()) {
+        m_pos = m_text.size();
+        return true;
+    }
+    while (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos]))
         ++m_pos;
-    return atEnd();
+    return false;
 }
 
 QString ListInput::readField() {

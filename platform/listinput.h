@@ -30,6 +30,8 @@ public:
 
     // True when nothing is left to read.
     bool atEnd() const;
+    // True when nothing but blanks and line ends is left.
+    bool onlyBlanksLeft() const { return !m_open || m_pos >= m_contentEnd; }
     // Skips blanks and line ends; true when nothing else is left.
     bool skipToNextField();
     // The next field; an empty text past the end.
@@ -47,6 +49,7 @@ public:
 private:
     QByteArray m_text;
     qsizetype m_pos = 0;
+    qsizetype m_contentEnd = 0;  // just after the last byte that is no blank or line end
     bool m_open = false;
     bool m_cutOff = false;
     bool m_lastQuoted = false;

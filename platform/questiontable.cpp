@@ -22,9 +22,10 @@ QuestionScan readQuestions(ListInput& in, int fieldsPerRecord, int limit) {
         record.line = in.line();
         record.startsMidLine = !in.atLineStart();
         record.fields.reserve(static_cast<std::size_t>(fieldsPerRecord));
-        // The first field is there; every further one must be too.
+        // The first field is there; every further one must be too. Blanks
+        // and empty lines at the end of the file are no field.
         for (int k = 0; k < fieldsPerRecord; ++k) {
-            if (k > 0 && in.atEnd())
+            if (k > 0 && in.onlyBlanksLeft())
                 break;
             QuestionValue value;
             value.text = in.readField();
