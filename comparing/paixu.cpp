@@ -85,7 +85,9 @@ private:
             setCaption(lowerBox(k), {});
         }
         // Without questions the window says why, and nothing can be picked up.
-        setFeedback(m_index > 0 ? QString() : questionfiles::noQuestionsText(kFile, m_readable));
+        setFeedback({});
+        if (m_index == 0)
+            showNoQuestions(*this, QStringLiteral("Label2"), kFile, m_readable);
     }
 
     // A number can be picked up only when it is the next in ascending order.

@@ -280,8 +280,8 @@ Report checkFile(File kind, const QString& path) {
 namespace questionfiles {
 
 QString noQuestionsText(File kind, bool readable) {
-    return readable ? QStringLiteral("题目文件 %1 里没有题目").arg(fileName(kind))
-                    : QStringLiteral("找不到题目文件 %1").arg(fileName(kind));
+    return readable ? QStringLiteral("题目文件 %1 里\n没有题目").arg(fileName(kind))
+                    : QStringLiteral("找不到题目文件\n%1").arg(fileName(kind));
 }
 
 }  // namespace questionfiles

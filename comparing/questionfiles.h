@@ -49,8 +49,8 @@ Report checkFile(File kind, const QString& path);
 
 namespace questionfiles {
 
-// What a window's feedback line says when it has no questions to pose: its
-// file is missing or unreadable, or holds no complete question.
+// What a window's feedback line says, on two lines, when it has no questions
+// to pose: its file is missing or unreadable, or holds no complete question.
 QString noQuestionsText(File kind, bool readable);
 
 }  // namespace questionfiles

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <memory>
+
+#include "comparing/questionfiles.h"
 
 class Form;
 
@@ -8,3 +11,7 @@ class Form;
 std::unique_ptr<Form> makePaixu();
 std::unique_ptr<Form> makeFindnum();
 std::unique_ptr<Form> makeComp4();
+
+// Says in the window's feedback label why it has no questions to pose; the
+// label grows down to the window's lower edge to take the notice's two lines.
+void showNoQuestions(Form& form, const QString& feedback, questionfiles::File file, bool readable);

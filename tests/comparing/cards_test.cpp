@@ -174,7 +174,7 @@ TEST_F(CardWindow, WithoutTheirFilesBothWindowsSaySoAndNoCardCounts) {
     for (const char* window : {"findnum", "comp4"}) {
         SCOPED_TRACE(window);
         win = h.open(window);
-        EXPECT_EQ(h.text(win, "Label11"), QString("找不到题目文件 %1.txt").arg(window));
+        EXPECT_EQ(h.text(win, "Label11"), QString("找不到题目文件\n%1.txt").arg(window));
         EXPECT_EQ(h.text(win, "Label10"), QString());
         EXPECT_EQ(captions(), QStringList(9, QString()));
         for (int k = 1; k <= 9; ++k)
@@ -183,7 +183,7 @@ TEST_F(CardWindow, WithoutTheirFilesBothWindowsSaySoAndNoCardCounts) {
             EXPECT_TRUE(win->isShown(card(k)));
             EXPECT_NE(win->backColor(card(k)), kBlue);
         }
-        EXPECT_EQ(h.text(win, "Label11"), QString("找不到题目文件 %1.txt").arg(window));
+        EXPECT_EQ(h.text(win, "Label11"), QString("找不到题目文件\n%1.txt").arg(window));
         h.click(win, "Command3");
         EXPECT_EQ(h.messages.last(), QString("操作方法: 直接点取图中符合要求的数"));
         h.click(win, "Command2");

@@ -113,14 +113,14 @@ TEST_F(Paixu, FiftyRecordsPoseTheLastAndMoreAreIgnored) {
 
 TEST_F(Paixu, WithoutItsFileTheWindowSaysSoAndNothingMoves) {
     win = h.open("paixu");
-    EXPECT_EQ(h.text(win, "Label2"), QString("找不到题目文件 paixu.txt"));
+    EXPECT_EQ(h.text(win, "Label2"), QString("找不到题目文件\npaixu.txt"));
     EXPECT_EQ(row(h, win, "Label0"), (QStringList{"", "", "", "", ""}));
     for (const char* box : {"Label01", "Label03", "Label05"})
         h.drag(win, box, {"Label11"});
     EXPECT_FALSE(win->isDragging());
-    EXPECT_EQ(h.text(win, "Label2"), QString("找不到题目文件 paixu.txt"));
+    EXPECT_EQ(h.text(win, "Label2"), QString("找不到题目文件\npaixu.txt"));
     h.click(win, "Command1");
-    EXPECT_EQ(h.text(win, "Label2"), QString("找不到题目文件 paixu.txt"));
+    EXPECT_EQ(h.text(win, "Label2"), QString("找不到题目文件\npaixu.txt"));
     h.click(win, "Command3");
     EXPECT_EQ(h.messages, QStringList{"操作方法: 直接把上面的数字按要求移到下面"});
     h.click(win, "Command2");
@@ -129,7 +129,7 @@ TEST_F(Paixu, WithoutItsFileTheWindowSaysSoAndNothingMoves) {
     // A file without a complete record says so too.
     folder.write("paixu.txt", "1,2,3\n\n");
     win = h.open("paixu");
-    EXPECT_EQ(h.text(win, "Label2"), QString("题目文件 paixu.txt 里没有题目"));
+    EXPECT_EQ(h.text(win, "Label2"), QString("题目文件 paixu.txt 里\n没有题目"));
 }
 
 TEST_F(Paixu, TheWayBackUnloadsAndTheNextVisitReadsTheFileAgain) {
