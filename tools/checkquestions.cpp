@@ -45,10 +45,11 @@ bool check(const QString& file) {
         say(where(file, 0) + QStringLiteral("%1 questions, all good.").arg(posed));
     } else {
         say(where(file, 0) + QStringLiteral("程序读%1道题，其中%2道是好题；共%3个问题。").arg(posed).arg(report.good).arg(problems));
-        say(where(file, 0) + QStringLiteral("the program reads %1 questions, %2 of them good; %3 problems in all.")
+        say(where(file, 0) + QStringLiteral("the program reads %1 questions, %2 of them good; %3 %4 in all.")
                                  .arg(posed)
                                  .arg(report.good)
-                                 .arg(problems));
+                                 .arg(problems)
+                                 .arg(problems == 1 ? QStringLiteral("problem") : QStringLiteral("problems")));
     }
     return problems == 0;
 }
