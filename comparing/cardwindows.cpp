@@ -53,10 +53,10 @@ constexpr std::array<ControlRow, cards::kCount> cardSquare(int left, int top) {
 // One layout table made of several runs of rows, in order.
 template <std::size_t... N>
 constexpr auto joined(const std::array<ControlRow, N>&... parts) {
-    std::array<ControlRow, (N + ...)> rows{};
+    std::array<ControlRow, (N + ...)> all{};
     std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), rows.begin() + at), at += N), ...);
-    return rows;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+    return all;
 }
 
 constexpr FormRow kFindnumForm{"findnum", "找出要求的数", 5490, 4680};

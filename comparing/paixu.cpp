@@ -1,5 +1,6 @@
 // `paixu`: five numbers from the question file, dragged smallest first from
 // the upper row of boxes into the lower one.
+#include <algorithm>
 #include <array>
 
 #include "comparing/questionfiles.h"

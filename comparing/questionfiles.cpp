@@ -99,9 +99,9 @@ void checkColouring(const QuestionRecord& record, std::vector<Problem>& out) {
     const QString threshold = first.shown();
     if (!count || *count != static_cast<int>(*count)) {
         out.push_back(problem(
-            record, QStringLiteral("最后一项“%1”应该是要涂色的牌数（%2），这道题做不完。").arg(countField.shown()).arg(greater),
+            record, QStringLiteral("最后一项“%1”应该是要涂色的牌数（%2），这道题做不完。").arg(countField.shown(), n(greater)),
             QStringLiteral("the last field, \"%1\", should be the number of cards to colour (%2); as it is, the "
-                           "question can never be finished.").arg(countField.shown()).arg(greater)));
+                           "question can never be finished.").arg(countField.shown(), n(greater))));
         return;
     }
     const int wanted = static_cast<int>(*count);
@@ -152,7 +152,8 @@ void checkFlipping(const QuestionRecord& record, std::vector<Problem>& out) {
         const bool namedAnswers = std::find(answering.begin(), answering.end(), named) != answering.end();
         if (!namedAnswers) {
             QString zh = zhTask + QStringLiteral("任务码指的是第%1张牌%2，可它不符合").arg(n(named), shown(named));
-            QString en = enTask + QStringLiteral("the code names card %1, %2, which does not answer it").arg(n(named), shown(named));
+            QString en = enTask + QStringLiteral("the code names card %1, %2, which does not answer it")
+                                      .arg(n(named), shown(named));
             if (answering.empty()) {
                 zh += QStringLiteral("，也没有别的牌符合。");
                 en += QStringLiteral(", and no other card does.");
@@ -167,7 +168,8 @@ void checkFlipping(const QuestionRecord& record, std::vector<Problem>& out) {
             const int other = answering[0] == named ? answering[1] : answering[0];
             out.push_back(problem(
                 record, zhTask + QStringLiteral("第%1张牌%2也符合，孩子分不清该点哪张。").arg(n(other), shown(other)),
-                enTask + QStringLiteral("card %1, %2, answers it as well, so the child cannot tell which card is meant.")
+                enTask + QStringLiteral("card %1, %2, answers it as well, so the child cannot tell which card is "
+                                        "meant.")
                              .arg(n(other), shown(other))));
             return;
         }
@@ -251,7 +253,8 @@ Report checkFile(File kind, const QString& path) {
             report.problems.push_back(problem(
                 record,
                 QStringLiteral("第%1道题：程序只读前%2道题，这道题永远不会出现。").arg(number).arg(QuestionTable::kCapacity),
-                QStringLiteral("question %1: the program reads only the first %2 questions, so this one is never posed.")
+                QStringLiteral("question %1: the program reads only the first %2 questions, so this one is never "
+                               "posed.")
                     .arg(number)
                     .arg(QuestionTable::kCapacity)));
             continue;
@@ -267,7 +270,9 @@ Report checkFile(File kind, const QString& path) {
                                        .arg(scan.cutShortFields)
                                        .arg(fields),
                                    QStringLiteral("the last record is cut short: it has %1 of the %2 fields a record "
-                                                  "needs, so the program drops it.").arg(scan.cutShortFields).arg(fields)});
+                                                  "needs, so the program drops it.")
+                                       .arg(scan.cutShortFields)
+                                       .arg(fields)});
     if (scan.cutOff)
         report.problems.push_back({0, QStringLiteral("文件超过%1MB，后面的部分不会被读到。").arg(ListInput::kMaxFileBytes >> 20),
                                    QStringLiteral("the file is longer than %1 MB; only its beginning is read.")

@@ -35,7 +35,7 @@ void ListInput::openText(const QByteArray& text) {
     // mark; it would otherwise stick to the first number.
     m_pos = m_text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     m_contentEnd = m_text.size();
-    while (m_contentEnd > m_pos && (isBlank(m_text[m_contentEnd - 1]) || isLineEnd(m_text[m_contentEnd - 1])))
+    while (m_contentEnd > m_pos && (isBlank(m_text.at(m_contentEnd - 1)) || isLineEnd(m_text.at(m_contentEnd - 1))))
         --m_contentEnd;
     m_open = true;
     m_cutOff = false;
@@ -64,7 +64,7 @@ bool ListInput::skipToNextField() {
         m_pos = m_text.size();
         return true;
     }
-    while (isBlank(m_text[m_pos]) || isLineEnd(m_text[m_pos]))
+    while (isBlank(m_text.at(m_pos)) || isLineEnd(m_text.at(m_pos)))
         ++m_pos;
     return false;
 }

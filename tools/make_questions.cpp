@@ -37,7 +37,9 @@ class Draw {
 public:
     explicit Draw(std::uint32_t seed) : m_engine(seed) {}
     // A whole number from low to high, both included.
-    int between(int low, int high) { return low + static_cast<int>(m_engine() % static_cast<std::uint32_t>(high - low + 1)); }
+    int between(int low, int high) {
+        return low + static_cast<int>(m_engine() % static_cast<std::uint32_t>(high - low + 1));
+    }
     template <typename T>
     void shuffle(std::vector<T>& v) {
         for (std::size_t i = v.size(); i > 1; --i)

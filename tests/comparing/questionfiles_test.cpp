@@ -74,7 +74,8 @@ TEST(QuestionFiles, WhatTheCheckerSaysOfOneRecord) {
         {File::Paixu, "23,5,17,9,30,41235",
          {"the order key 41235 does not put the five numbers in order from small to large; it should be 41325."}},
         {File::Paixu, "23,5,17,9,30,4132",
-         {"the order key \"4132\" must use each of the digits 1 to 5 once; as it is, the question can never be finished."}},
+         {"the order key \"4132\" must use each of the digits 1 to 5 once; as it is, the question can never be "
+          "finished."}},
         {File::Paixu, "23,x,17,9,30,41325", {"number 2, \"x\", is not a number."}},
         {File::Findnum, "33,55,99,44,10,85,15,25,77,5", {}},
         {File::Findnum, "33,55,99,44,10,85,15,25,77,6",
