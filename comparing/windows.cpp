@@ -1,6 +1,7 @@
 #include "comparing/windows.h"
 
 #include "comparing/choosing.h"
+#include "comparing/questionwindows.h"
 #include "platform/form.h"
 
 namespace {
@@ -11,6 +12,9 @@ constexpr WindowEntry kWindows[] = {
     {"contrast", &makeContrast},
     {"comp5", &makeComp5},
     {"comp6", &makeComp6},
+    {"paixu", &makePaixu},
+    {"findnum", &makeFindnum},
+    {"comp4", &makeComp4},
 };
 
 }  // namespace

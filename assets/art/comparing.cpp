@@ -3,6 +3,7 @@
 #include "assets/art/art.h"
 #include "assets/art/comparingpainters.h"
 #include "assets/art/painters.h"
+#include "assets/art/toyduck.h"
 
 namespace art {
 
@@ -19,6 +20,7 @@ constexpr std::array kComparing{
     Artwork{"comp5.white", 40, 36, whiteMushroom},
     Artwork{"comp6.radish", 40, 54, radish},
     Artwork{"comp6.pepper", 30, 27, greenPepper},
+    Artwork{"comp4.duck", 145, 142, toyDuck},
 };
 
 }  // namespace

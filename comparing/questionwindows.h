@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "comparing/questionfiles.h"
+
+class Form;
+
+// The three windows that take their questions from a question file.
+std::unique_ptr<Form> makePaixu();
+std::unique_ptr<Form> makeFindnum();
+std::unique_ptr<Form> makeComp4();
+
+// Says in the window's feedback label why it has no questions to pose; the
+// label grows down to the window's lower edge to take the notice's two lines.
+void showNoQuestions(Form& form, const QString& feedback, questionfiles::File file, bool readable);
