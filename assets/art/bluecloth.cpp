@@ -71,40 +71,58 @@ void paintDenim(QPainter& p, QSizeF size) {
 
     const auto round = [](float t) { return 0.6f + 0.4f * (1.0f - 4.0f * (t - 0.5f) * (t - 0.5f)); };
 
+    // Whatever depends on the column alone is worked out once per column, and
+    // what changes only every few rows (the patches along a row of cells, the
+    // dye of the warp along a slub) once per change, so the loop over the
+    // pixels only combines table entries.
+    std::vector<float> warpShade(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        warpShade[static_cast<std::size_t>(x)] = round(columns[static_cast<std::size_t>(x)].across);
+    std::vector<float> patchTop(static_cast<std::size_t>(w)), patchBottom(static_cast<std::size_t>(w));
+    std::vector<float> dye(static_cast<std::size_t>(w));
+    int patchCell = -1, slub = -1;
+
+    // Indigo warp and greyish weft, in 0..255 per unit of shade; shade never
+    // brings a channel past 255.
+    constexpr float kWarp[3] = {0.10f * 255, 0.16f * 255, 0.40f * 255};
+    constexpr float kWeft[3] = {0.30f * 255, 0.36f * 255, 0.54f * 255};
+
     QImage cloth(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         const Thread& row = rows[static_cast<std::size_t>(y)];
+        if (row.cell != patchCell) {
+            patchCell = row.cell;
+            const float* upper = fade.data() + row.cell * cellsX;
+            const float* lower = upper + cellsX;
+            for (int x = 0; x < w; ++x) {
+                const Thread& col = columns[static_cast<std::size_t>(x)];
+                patchTop[static_cast<std::size_t>(x)] =
+                    upper[col.cell] + (upper[col.cell + 1] - upper[col.cell]) * col.cellT;
+                patchBottom[static_cast<std::size_t>(x)] =
+                    lower[col.cell] + (lower[col.cell + 1] - lower[col.cell]) * col.cellT;
+            }
+        }
+        if (row.slub != slub) {
+            // The dye of a warp thread varies along it in slubs.
+            slub = row.slub;
+            for (int x = 0; x < w; ++x) {
+                const int warp = columns[static_cast<std::size_t>(x)].index;
+                dye[static_cast<std::size_t>(x)] = hashUnit(warp, slub, 7u) * 0.18f - 0.09f;
+            }
+        }
         auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
-        const float* upper = fade.data() + row.cell * cellsX;
-        const float* lower = upper + cellsX;
         const float weftShade = round(row.across);
         for (int x = 0; x < w; ++x) {
-            const Thread& col = columns[static_cast<std::size_t>(x)];
+            const auto i = static_cast<std::size_t>(x);
+            const float patch = patchTop[i] + (patchBottom[i] - patchTop[i]) * row.cellT;
             // A three-over-one twill: the indigo warp lies on top three times
             // in four, and each weft row shifts the pattern by one thread,
             // which draws the diagonal ribs.
-            const bool warpOnTop = ((col.index - row.index) & 3) != 0;
-            const float top = upper[col.cell] + (upper[col.cell + 1] - upper[col.cell]) * col.cellT;
-            const float bottom = lower[col.cell] + (lower[col.cell + 1] - lower[col.cell]) * col.cellT;
-            const float patch = top + (bottom - top) * row.cellT;
-            float r, g, b, shade;
-            if (warpOnTop) {
-                // The dye of a warp thread varies along it in slubs.
-                const float dye = hashUnit(col.index, row.slub, 7u) * 0.18f - 0.09f;
-                shade = round(col.across) * (1.0f + dye + patch);
-                r = 0.10f;
-                g = 0.16f;
-                b = 0.40f;
-            } else {
-                shade = weftShade * (1.0f + patch);
-                r = 0.30f;
-                g = 0.36f;
-                b = 0.54f;
-            }
-            const auto channel = [shade](float c) {
-                return static_cast<int>(std::clamp(c * shade, 0.0f, 1.0f) * 255.0f + 0.5f);
-            };
-            line[x] = qRgb(channel(r), channel(g), channel(b));
+            const bool warpOnTop = ((columns[i].index - row.index) & 3) != 0;
+            const float shade = warpOnTop ? warpShade[i] * (1.0f + dye[i] + patch) : weftShade * (1.0f + patch);
+            const float* base = warpOnTop ? kWarp : kWeft;
+            line[x] = qRgb(static_cast<int>(base[0] * shade + 0.5f), static_cast<int>(base[1] * shade + 0.5f),
+                           static_cast<int>(base[2] * shade + 0.5f));
         }
     }
     p.drawImage(QRectF(QPointF(0, 0), size), cloth);

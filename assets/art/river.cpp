@@ -36,10 +36,7 @@ QColor mix(const QColor& a, const QColor& b, qreal t) {
 // and stretched by hand, as polygons are far cheaper than curves by the
 // hundred.
 const QPolygonF& unitLeaf() {
-    static const QPolygonF leaf = [] {
-        QPolygonF shape = leafShape(1.0, 0.5, 0.42).toFillPolygon();
-        return shape;
-    }();
+    static const QPolygonF leaf = leafShape(1.0, 0.5, 0.42).toFillPolygon();
     return leaf;
 }
 
