@@ -1,4 +1,4 @@
-#include "helpers.h"
+#include "reading.h"
 #include "wordproblems/book.h"
 
 namespace {

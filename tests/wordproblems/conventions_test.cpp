@@ -1,4 +1,4 @@
-#include "helpers.h"
+#include "reading.h"
 #include "platform/random.h"
 #include "platform/services.h"
 
