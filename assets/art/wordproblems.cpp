@@ -1,7 +1,29 @@
+#include <array>
+
 #include "assets/art/art.h"
+#include "assets/art/classroom.h"
 
 namespace art {
 
-std::span<const Artwork> wordProblemArtworks() { return {}; }
+namespace {
+
+using namespace painters;
+
+constexpr std::array kWordProblemArtworks{
+    Artwork{"sum.paper", 640, 480, greyPaper},
+    Artwork{"sum.flower", 60, 63, yellowLily},
+    Artwork{"lack.flower", 50, 60, sunflower},
+    Artwork{"lack.violet", 50, 51, violet},
+    Artwork{"remain.heart", 57, 57, heartOnWhite},
+    Artwork{"remain.heart.icon", 32, 32, heartIcon},
+    Artwork{"book.case", 114, 228, bookcase},
+    Artwork{"book.spines", 32, 32, bookSpines},
+    Artwork{"book.spines2", 32, 32, bookSpinesReordered},
+    Artwork{"book.bag", 70, 82, schoolBag},
+};
+
+}  // namespace
+
+std::span<const Artwork> wordProblemArtworks() { return kWordProblemArtworks; }
 
 }  // namespace art
