@@ -1,6 +1,7 @@
 #include <array>
 
 #include "assets/art/art.h"
+#include "assets/art/classroom.h"
 #include "assets/art/comparingpainters.h"
 #include "assets/art/painters.h"
 #include "assets/art/toyduck.h"

@@ -12,7 +12,6 @@ namespace art::painters {
 void calmSea(QPainter& p, QSizeF size);
 
 // `contrast`: the yellow lily and the radish of the two rows.
-void yellowLily(QPainter& p, QSizeF size);
 // `contrast` and `comp6`: the garden's radish at the size of their windows.
 void tallRadish(QPainter& p, QSizeF size);
 
