@@ -1,5 +1,18 @@
 #include "wordproblems/windows.h"
 
 #include "platform/form.h"
+#include "wordproblems/boat.h"
+#include "wordproblems/chart.h"
+#include "wordproblems/count3.h"
 
-std::span<const WindowEntry> wordProblemWindows() { return {}; }
+namespace {
+
+constexpr WindowEntry kWindows[] = {
+    {"boat", &makeBoat},
+    {"count3", &makeCount3},
+    {"chart", &makeChart},
+};
+
+}  // namespace
+
+std::span<const WindowEntry> wordProblemWindows() { return kWindows; }

@@ -1,0 +1,335 @@
+// The mountain lake on a clear day: a deep blue sky, snow-capped mountains
+// behind a dark band of pines, and the still lake mirroring them; and the
+// little yellow toy duck that swims on it.
+//
+// The lake is the window's whole background: mountains and pines are painted
+// once as they stand and once upside down for their reflection, which the
+// water then dims and breaks up with light ripples.
+
+#include <QLinearGradient>
+#include <QPen>
+#include <QRadialGradient>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "assets/art/paintkit.h"
+#include "assets/art/waterside.h"
+
+namespace art::painters {
+
+namespace {
+
+using namespace kit;
+
+constexpr qreal kLakeWidth = 640;
+constexpr qreal kLakeHeight = 480;
+constexpr qreal kShore = 246;
+
+// A mountain ridge from left to right by midpoint displacement: a rugged
+// line between `low` and `high` (y), the same every time for a given seed.
+std::vector<QPointF> ridge(std::uint32_t seed, qreal high, qreal low, qreal roughness) {
+    Scatter rng(seed);
+    constexpr int kSteps = 128;
+    std::vector<qreal> y(kSteps + 1);
+    y[0] = rng.between(high, low);
+    y[kSteps] = rng.between(high, low);
+    qreal spread = (low - high) * 0.9;
+    for (int step = kSteps; step > 1; step /= 2) {
+        for (int i = step / 2; i < kSteps; i += step)
+            y[static_cast<std::size_t>(i)] = (y[static_cast<std::size_t>(i - step / 2)] +
+                                              y[static_cast<std::size_t>(i + step / 2)]) / 2 +
+                                             rng.between(-spread, spread);
+        spread *= roughness;
+    }
+    std::vector<QPointF> points;
+    for (int i = 0; i <= kSteps; ++i)
+        points.emplace_back(-10 + (kLakeWidth + 20) * i / kSteps,
+                            std::clamp(y[static_cast<std::size_t>(i)], high, low));
+    return points;
+}
+
+QPainterPath mountainShape(const std::vector<QPointF>& line) {
+    QPainterPath path(QPointF(line.front().x(), kShore + 2));
+    for (const QPointF& pt : line)
+        path.lineTo(pt);
+    path.lineTo(QPointF(line.back().x(), kShore + 2));
+    path.closeSubpath();
+    return path;
+}
+
+// One range of mountains: lit from the left, each slope that faces right in
+// shade, and snow down to `snow` pixels below the ridge.
+void range(QPainter& p, std::uint32_t seed, qreal high, qreal low, QColor rock, QColor haze, qreal snow) {
+    const std::vector<QPointF> line = ridge(seed, high, low, 0.55);
+    const QPainterPath shape = mountainShape(line);
+    PainterScope scope(p);
+    QLinearGradient g(0, high, 0, kShore);
+    g.setColorAt(0.0, rock);
+    g.setColorAt(1.0, haze);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(shape);
+    p.setClipPath(shape);
+
+    // Snow: a ragged band under the ridge, thickest on the peaks.
+    QPainterPath cap(line.front());
+    for (const QPointF& pt : line)
+        cap.lineTo(pt);
+    Scatter rng(seed * 7 + 1);
+    for (auto it = line.rbegin(); it != line.rend(); ++it) {
+        const qreal height = std::max(0.0, (low - it->y()) / (low - high));
+        cap.lineTo(QPointF(it->x(), it->y() + snow * height * height * rng.between(0.5, 1.3)));
+    }
+    cap.closeSubpath();
+    QLinearGradient white(0, high, 0, low);
+    white.setColorAt(0.0, QColor(0xfc, 0xfd, 0xff));
+    white.setColorAt(1.0, QColor(0xd4, 0xe0, 0xee));
+    p.setBrush(white);
+    p.drawPath(cap);
+
+    // Shade on every slope that falls to the right, down to the foot.
+    QColor shade(0x10, 0x1c, 0x3c, 70);
+    p.setBrush(shade);
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        if (line[i].y() <= line[i - 1].y() && line[i].y() <= line[i + 1].y()) {
+            // A peak: its right-hand slope runs down to the next valley.
+            std::size_t j = i + 1;
+            while (j + 1 < line.size() && line[j + 1].y() >= line[j].y())
+                ++j;
+            QPainterPath slope(line[i]);
+            for (std::size_t k = i + 1; k <= j; ++k)
+                slope.lineTo(line[k]);
+            slope.lineTo(QPointF(line[j].x() - (line[j].x() - line[i].x()) * 0.2, kShore + 2));
+            slope.lineTo(QPointF(line[i].x(), kShore + 2));
+            slope.closeSubpath();
+            p.drawPath(slope);
+        }
+    }
+}
+
+// A pine: stacked tiers of needles, lit on the left.
+void pine(QPainter& p, qreal x, qreal base, qreal height, const QColor& dark, const QColor& light) {
+    const qreal width = height * 0.42;
+    p.setBrush(QColor(0x3a, 0x28, 0x1a));
+    p.drawRect(QRectF(x - 0.8, base - height * 0.12, 1.6, height * 0.12));
+    constexpr int kTiers = 3;
+    for (int t = 0; t < kTiers; ++t) {
+        const qreal bottom = base - height * (0.1 + 0.26 * t);
+        const qreal top = base - height * (0.55 + 0.22 * t);
+        const qreal half = width / 2 * (1.0 - 0.26 * t);
+        QPolygonF tier;
+        tier << QPointF(x - half, bottom) << QPointF(x, top) << QPointF(x + half, bottom);
+        p.setBrush(dark);
+        p.drawPolygon(tier);
+        QPolygonF lit;
+        lit << QPointF(x - half, bottom) << QPointF(x, top) << QPointF(x - half * 0.15, bottom);
+        p.setBrush(light);
+        p.drawPolygon(lit);
+    }
+}
+
+void forest(QPainter& p) {
+    PainterScope scope(p);
+    p.setPen(Qt::NoPen);
+    Scatter rng(5150u);
+    // The far row is paler in the haze, the near row dark and tall.
+    for (int row = 0; row < 2; ++row) {
+        const QColor dark = row == 0 ? QColor(0x2e, 0x52, 0x4a) : QColor(0x12, 0x36, 0x22);
+        const QColor light = row == 0 ? QColor(0x4a, 0x74, 0x5c) : QColor(0x2c, 0x5c, 0x30);
+        const qreal base = kShore - (row == 0 ? 5 : 0);
+        for (qreal x = -6; x < kLakeWidth + 6; x += rng.between(4, 8)) {
+            // Clearings now and then, so the shore is not a wall of trees.
+            const qreal wave = 0.6 + 0.4 * std::sin(x / 55 + row * 2.0);
+            const qreal height = (row == 0 ? 18 : 24) * wave * rng.between(0.7, 1.25);
+            if (height < 9)
+                continue;
+            pine(p, x, base + rng.between(-1, 1.5), height, dark, light);
+        }
+    }
+    // The bank at the water's edge.
+    p.setBrush(QColor(0x3c, 0x4e, 0x26));
+    p.drawRect(QRectF(0, kShore - 2, kLakeWidth, 3));
+}
+
+void landscape(QPainter& p) {
+    range(p, 31u, 96, 200, QColor(0x7e, 0x92, 0xb8), QColor(0xa6, 0xb8, 0xd0), 34);
+    range(p, 77u, 146, 236, QColor(0x4c, 0x5c, 0x74), QColor(0x5c, 0x70, 0x70), 22);
+    forest(p);
+}
+
+void sky(QPainter& p) {
+    QLinearGradient g(0, 0, 0, kShore);
+    g.setColorAt(0.0, QColor(0x14, 0x3a, 0x8a));
+    g.setColorAt(0.28, QColor(0x2c, 0x64, 0xb4));
+    g.setColorAt(0.55, QColor(0x9c, 0xc4, 0xea));
+    g.setColorAt(1.0, QColor(0xe0, 0xee, 0xf8));
+    p.fillRect(QRectF(0, 0, kLakeWidth, kShore), g);
+}
+
+// The water: the scene mirrored, dimmed by the lake's own blue-green, which
+// deepens towards the front, and broken by fine light ripples.
+void lake(QPainter& p) {
+    const QRectF water(0, kShore, kLakeWidth, kLakeHeight - kShore);
+    {
+        PainterScope mirror(p);
+        p.setClipRect(water);
+        p.translate(0, 2 * kShore);
+        p.scale(1, -1);
+        sky(p);
+        landscape(p);
+    }
+    QLinearGradient g(0, kShore, 0, kLakeHeight);
+    g.setColorAt(0.0, QColor(0x2a, 0x5e, 0x7a, 110));
+    g.setColorAt(0.35, QColor(0x1e, 0x58, 0x78, 190));
+    g.setColorAt(1.0, QColor(0x0e, 0x3e, 0x5a, 235));
+    p.fillRect(water, g);
+
+    Scatter rng(8080u);
+    PainterScope scope(p);
+    for (int i = 0; i < 520; ++i) {
+        const qreal t = std::pow(rng.unit(), 1.3);
+        const qreal y = kShore + 3 + t * (kLakeHeight - kShore - 3);
+        const qreal x = rng.between(-20, kLakeWidth + 20);
+        const qreal length = 6 + 46 * t * rng.between(0.5, 1.3);
+        const qreal alpha = 60 + 90 * rng.unit();
+        p.setPen(QPen(QColor(0xd8, 0xec, 0xf6, static_cast<int>(alpha * (1.0 - 0.4 * t))), 0.5 + 0.9 * t,
+                      Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x - length / 2, y), QPointF(x + length / 2, y));
+    }
+}
+
+// Reeds in the right-hand corner, out of the ducks' way.
+void reeds(QPainter& p) {
+    Scatter rng(1234u);
+    PainterScope scope(p);
+    for (int i = 0; i < 26; ++i) {
+        const qreal x = rng.between(592, 648);
+        const qreal top = rng.between(392, 440);
+        const qreal lean = rng.between(-10, 6);
+        QPainterPath blade(QPointF(x - 1.6, kLakeHeight + 2));
+        blade.quadTo(QPointF(x, (top + kLakeHeight) / 2), QPointF(x + lean, top));
+        blade.quadTo(QPointF(x + 1.2, (top + kLakeHeight) / 2), QPointF(x + 1.6, kLakeHeight + 2));
+        blade.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(i % 3 == 0 ? QColor(0x6c, 0x8c, 0x2c) : QColor(0x3a, 0x62, 0x22));
+        p.drawPath(blade);
+    }
+    // Bulrush heads on a few of them.
+    for (int i = 0; i < 4; ++i) {
+        const QPointF at(rng.between(600, 636), rng.between(404, 428));
+        p.setPen(QPen(QColor(0x3a, 0x62, 0x22), 1.2));
+        p.drawLine(at, at + QPointF(0, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x6a, 0x3e, 0x20));
+        p.drawRoundedRect(QRectF(at.x() - 2, at.y(), 4, 11), 2, 2);
+    }
+}
+
+void paintLake(QPainter& p) {
+    sky(p);
+    landscape(p);
+    lake(p);
+    reeds(p);
+}
+
+// ---------------------------------------------------------------------------
+// The toy duck, 50 x 25, facing right: a round yellow body with a tail that
+// tips up, a big head, an orange beak and a shining eye, floating in a ring
+// of ripples.
+
+void paintDuck(QPainter& p) {
+    // Ripples round the duck, drawn first so the body floats in them.
+    p.setPen(Qt::NoPen);
+    QRadialGradient ring(QPointF(24, 21.5), 22);
+    ring.setColorAt(0.0, QColor(0x0a, 0x2a, 0x44, 90));
+    ring.setColorAt(1.0, QColor(0x0a, 0x2a, 0x44, 0));
+    {
+        PainterScope flat(p);
+        p.translate(24, 21.5);
+        p.scale(1, 0.16);
+        p.setBrush(ring);
+        p.drawEllipse(QPointF(0, 0), 22, 22);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0xf2, 0xfa, 0xff, 200), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(4, 18.6, 40, 5.4), 200 * 16, 140 * 16);
+    p.setPen(QPen(QColor(0xe4, 0xf2, 0xfa, 140), 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(0.5, 18.4, 48, 6.4), 195 * 16, 150 * 16);
+
+    const QPen outline(QColor(0xb0, 0x72, 0x00), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPainterPath body(QPointF(4, 8.5));
+    body.cubicTo(QPointF(8, 11.5), QPointF(13, 11.5), QPointF(20, 11.2));
+    body.cubicTo(QPointF(27, 11), QPointF(31, 11.8), QPointF(35, 12.6));
+    body.cubicTo(QPointF(40.5, 14), QPointF(41.5, 19.2), QPointF(36, 21.2));
+    body.cubicTo(QPointF(29, 23), QPointF(16, 23), QPointF(10, 21.2));
+    body.cubicTo(QPointF(4.5, 19.5), QPointF(2.6, 14.5), QPointF(4, 8.5));
+    body.closeSubpath();
+    QRadialGradient yellow(QPointF(18, 13), 22);
+    yellow.setColorAt(0.0, QColor(0xff, 0xf2, 0x8a));
+    yellow.setColorAt(0.55, QColor(0xff, 0xd6, 0x1e));
+    yellow.setColorAt(1.0, QColor(0xf0, 0xa8, 0x00));
+    p.setPen(outline);
+    p.setBrush(yellow);
+    p.drawPath(body);
+
+    // The wing, a tucked curve on the side.
+    QPainterPath wing(QPointF(14, 14.5));
+    wing.cubicTo(QPointF(19, 12.6), QPointF(27, 13.4), QPointF(29, 16.2));
+    wing.cubicTo(QPointF(25, 19.4), QPointF(17, 19.2), QPointF(14, 14.5));
+    p.setPen(QPen(QColor(0xc8, 0x86, 0x00), 0.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xff, 0xc8, 0x10));
+    p.drawPath(wing);
+
+    // The head.
+    QRadialGradient head(QPointF(32, 5), 9);
+    head.setColorAt(0.0, QColor(0xff, 0xf4, 0x96));
+    head.setColorAt(0.6, QColor(0xff, 0xd8, 0x24));
+    head.setColorAt(1.0, QColor(0xf2, 0xac, 0x00));
+    p.setPen(outline);
+    p.setBrush(head);
+    p.drawEllipse(QPointF(34, 7.6), 6.6, 6.4);
+
+    // The beak: two orange lips pointing right.
+    QPainterPath upper(QPointF(39.6, 6.8));
+    upper.cubicTo(QPointF(43, 5.8), QPointF(46.6, 6.6), QPointF(47.6, 8.6));
+    upper.cubicTo(QPointF(45, 9.4), QPointF(42, 9.4), QPointF(39.8, 9.2));
+    upper.closeSubpath();
+    QPainterPath lower(QPointF(39.8, 9.2));
+    lower.cubicTo(QPointF(42.5, 9.6), QPointF(45.5, 9.6), QPointF(46.8, 9.4));
+    lower.cubicTo(QPointF(45, 11.4), QPointF(42, 11.4), QPointF(39.8, 10.8));
+    lower.closeSubpath();
+    p.setPen(QPen(QColor(0xb8, 0x42, 0x00), 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xff, 0x8a, 0x1c));
+    p.drawPath(upper);
+    p.setBrush(QColor(0xf0, 0x6e, 0x10));
+    p.drawPath(lower);
+
+    // The eye with its shine, and a rosy cheek.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xff, 0x9a, 0x6a, 130));
+    p.drawEllipse(QPointF(36.6, 10.2), 1.8, 1.1);
+    p.setBrush(QColor(0x1e, 0x14, 0x10));
+    p.drawEllipse(QPointF(36, 5.8), 1.35, 1.55);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(35.6, 5.2), 0.5, 0.5);
+}
+
+}  // namespace
+
+void mountainLake(QPainter& p, QSizeF size) {
+    PainterScope scope(p);
+    smooth(p);
+    fitDesign(p, size, kLakeWidth, kLakeHeight);
+    paintLake(p);
+}
+
+void toyDuck(QPainter& p, QSizeF size) {
+    PainterScope scope(p);
+    smooth(p);
+    fitDesign(p, size, 50, 25);
+    paintDuck(p);
+}
+
+}  // namespace art::painters
