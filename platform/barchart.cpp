@@ -6,6 +6,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QGraphicsRectItem>
 #include <QLinearGradient>
 #include <QValueAxis>
 #include <algorithm>
@@ -41,8 +43,10 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     m_chart->legend()->hide();
     m_chart->setBackgroundVisible(false);
     m_chart->setMargins(QMargins());
-    m_chart->setPlotAreaBackgroundVisible(true);
-    m_chart->setPlotAreaBackgroundBrush(Qt::white);
+    // The chart's own plot background would be laid out for an automatic
+    // plot area, not the fixed one below; the plot gets a background of its
+    // own, kept behind the chart.
+    m_chart->setPlotAreaBackgroundVisible(false);
 
     m_series = new QBarSeries;
     // The bars of one category fill it: they stand side by side, touching.
@@ -53,6 +57,9 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     m_categories->setGridLineVisible(false);
     m_valueAxis = new QValueAxis;
     m_valueAxis->setLabelFormat(QStringLiteral("%d"));
+    m_valueAxis->setTickType(QValueAxis::TicksDynamic);
+    m_valueAxis->setTickAnchor(0);
+    m_valueAxis->setTickInterval(10);
     m_valueAxis->setMinorTickCount(1);
     m_chart->addAxis(m_categories, Qt::AlignBottom);
     m_chart->addAxis(m_valueAxis, Qt::AlignLeft);
@@ -64,6 +71,10 @@ BarChart::BarChart(QWidget* parent) : QWidget(parent) {
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setBackgroundBrush(Qt::NoBrush);
     m_view->viewport()->setAutoFillBackground(false);
+    m_plotBackground = new QGraphicsRectItem;
+    m_plotBackground->setBrush(Qt::white);
+    m_plotBackground->setZValue(-1);
+    m_view->scene()->addItem(m_plotBackground);
 
     connect(m_series, &QBarSeries::clicked, this, [this](int, QBarSet* set) {
         const auto index = m_series->barSets().indexOf(set);
@@ -99,12 +110,11 @@ void BarChart::setData(const QList<double>& values) {
     for (qsizetype i = 0; i < values.size(); ++i)
         sets[i]->replace(0, values[i]);
 
-    // The axis ends at the next ten above the tallest bar, so no bar reaches
-    // the top, and is marked at every ten.
+    // The axis is marked at every ten up to the next ten above the tallest
+    // bar, so no bar reaches the top.
     const double largest = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
-    const int top = std::max(10, (static_cast<int>(std::floor(largest / 10.0)) + 1) * 10);
-    m_valueAxis->setRange(0, top);
-    m_valueAxis->setTickCount(top / 10 + 1);
+    m_top = std::max(10, (static_cast<int>(std::floor(largest / 10.0)) + 1) * 10);
+    fitValueAxis();
 }
 
 void BarChart::setCategoryLabel(const QString& text) {
@@ -122,7 +132,7 @@ void BarChart::setScale(double scale) {
     const QPen axis(QColor(0x60, 0x60, 0x60), scale);
     m_valueAxis->setLinePen(axis);
     m_categories->setLinePen(axis);
-    m_chart->setPlotAreaBackgroundPen(QPen(QColor(0xa0, 0xa0, 0xa0), scale));
+    m_plotBackground->setPen(QPen(QColor(0xa0, 0xa0, 0xa0), scale));
     layOut();
 }
 
@@ -149,8 +159,19 @@ void BarChart::changeEvent(QEvent* event) {
 void BarChart::layOut() {
     m_view->setGeometry(rect());
     m_chart->resize(size());
-    m_chart->setPlotArea(QRectF(kSide * m_scale, kTop * m_scale, width() - 2 * kSide * m_scale,
-                                height() - (kTop + kBottom) * m_scale));
+    const QRectF plot(kSide * m_scale, kTop * m_scale, width() - 2 * kSide * m_scale,
+                      height() - (kTop + kBottom) * m_scale);
+    m_chart->setPlotArea(plot);
+    m_plotBackground->setRect(plot);
+    fitValueAxis();
+}
+
+// The chart shows no number that would reach above the plot, so the axis runs
+// on past its top mark by half a number's height.
+void BarChart::fitValueAxis() {
+    const double plotHeight = height() - (kTop + kBottom) * m_scale;
+    const double room = QFontMetricsF(m_valueAxis->labelsFont()).height() / 2 + 1;
+    m_valueAxis->setRange(0, plotHeight > 2 * room ? m_top * plotHeight / (plotHeight - room) : m_top);
 }
 
 void BarChart::applyFont() {
@@ -165,4 +186,5 @@ void BarChart::applyFont() {
         label.setPointSizeF(numbers.pointSizeF() * 1.2);
     m_categories->setLabelsFont(label);
     m_categories->setLabelsBrush(Qt::black);
+    fitValueAxis();
 }

@@ -7,6 +7,7 @@ class QBarCategoryAxis;
 class QBarSeries;
 class QChart;
 class QChartView;
+class QGraphicsRectItem;
 class QValueAxis;
 
 // A bar chart control: each value is a data series of its own, shown as one
@@ -40,12 +41,15 @@ protected:
 private:
     void layOut();
     void applyFont();
+    void fitValueAxis();
 
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
     QBarSeries* m_series = nullptr;
     QBarCategoryAxis* m_categories = nullptr;
     QValueAxis* m_valueAxis = nullptr;
+    QGraphicsRectItem* m_plotBackground = nullptr;
     QList<double> m_values;
+    int m_top = 10;  // the axis's top mark
     double m_scale = 1.0;
 };

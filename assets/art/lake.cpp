@@ -89,23 +89,31 @@ void range(QPainter& p, std::uint32_t seed, qreal high, qreal low, QColor rock, 
     p.setBrush(white);
     p.drawPath(cap);
 
-    // Shade on every slope that falls to the right, down to the foot.
-    QColor shade(0x10, 0x1c, 0x3c, 70);
+    // Shade on the right-hand face of every big peak: from the peak along
+    // the ridge down to the next valley, and from there and from the peak
+    // down to the foot, fading as it nears the valley floor.
+    QLinearGradient shade(0, high, 0, kShore);
+    shade.setColorAt(0.0, QColor(0x10, 0x1c, 0x3c, 90));
+    shade.setColorAt(1.0, QColor(0x10, 0x1c, 0x3c, 20));
     p.setBrush(shade);
-    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-        if (line[i].y() <= line[i - 1].y() && line[i].y() <= line[i + 1].y()) {
-            // A peak: its right-hand slope runs down to the next valley.
-            std::size_t j = i + 1;
-            while (j + 1 < line.size() && line[j + 1].y() >= line[j].y())
-                ++j;
-            QPainterPath slope(line[i]);
-            for (std::size_t k = i + 1; k <= j; ++k)
-                slope.lineTo(line[k]);
-            slope.lineTo(QPointF(line[j].x() - (line[j].x() - line[i].x()) * 0.2, kShore + 2));
-            slope.lineTo(QPointF(line[i].x(), kShore + 2));
-            slope.closeSubpath();
-            p.drawPath(slope);
-        }
+    constexpr std::size_t kReach = 8;
+    for (std::size_t i = kReach; i + kReach < line.size(); ++i) {
+        bool peak = true;
+        for (std::size_t k = i - kReach; k <= i + kReach && peak; ++k)
+            peak = line[k].y() >= line[i].y();
+        if (!peak)
+            continue;
+        std::size_t j = i + 1;
+        while (j + 1 < line.size() && (line[j + 1].y() >= line[j].y() || j < i + 3))
+            ++j;
+        const qreal span = line[j].x() - line[i].x();
+        QPainterPath face(line[i]);
+        for (std::size_t k = i + 1; k <= j; ++k)
+            face.lineTo(line[k]);
+        face.lineTo(QPointF(line[j].x() + span * 0.15, kShore + 2));
+        face.lineTo(QPointF(line[i].x() + span * 0.3, kShore + 2));
+        face.closeSubpath();
+        p.drawPath(face);
     }
 }
 

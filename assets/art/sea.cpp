@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "assets/art/paintkit.h"
 #include "assets/art/waterside.h"
@@ -113,7 +114,8 @@ void ripples(QPainter& p) {
 }
 
 // One line of breaking waves across the picture: a glassy green-blue face
-// under a crest of foam heaped from white blobs, with spray flying off it.
+// under a crest of foam, with lace trailing down the face and spray flying
+// off the top. The crest breaks in stretches, with smooth water between.
 void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     Scatter rng(seed);
     PainterScope scope(p);
@@ -127,6 +129,18 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
         const qreal y = crestY + std::sin(x / 70 + phase) * height * 0.18 + rng.between(-1.5, 1.5);
         crest[static_cast<std::size_t>(i)] = QPointF(x, y);
     }
+    const auto crestAt = [&crest](qreal x) {
+        const qreal at = std::clamp((x + 20) / (kSeaWidth + 40) * (kPoints - 1), 0.0, kPoints - 1.001);
+        const auto k = static_cast<int>(at);
+        const QPointF a = crest[static_cast<std::size_t>(k)];
+        const QPointF b = crest[static_cast<std::size_t>(k + 1)];
+        return a.y() + (b.y() - a.y()) * (at - k);
+    };
+    // How strongly the wave breaks along its length: 0 where it runs smooth.
+    const qreal breakPhase = rng.between(0, 2 * kPi);
+    const auto breaking = [breakPhase](qreal x) {
+        return std::clamp(0.55 + 0.8 * std::sin(x / 48 + breakPhase) * std::sin(x / 131 + 1.7 * breakPhase), 0.0, 1.0);
+    };
 
     QPainterPath face(crest[0]);
     for (int i = 1; i < kPoints; ++i)
@@ -135,44 +149,65 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     face.lineTo(-20, crestY + height);
     face.closeSubpath();
     QLinearGradient g(0, crestY - height * 0.2, 0, crestY + height);
-    g.setColorAt(0.0, QColor(0x5c, 0xb4, 0xb8));
-    g.setColorAt(0.35, QColor(0x24, 0x78, 0x94));
+    g.setColorAt(0.0, QColor(0x6a, 0xc2, 0xc0));
+    g.setColorAt(0.3, QColor(0x2a, 0x82, 0x9c));
     g.setColorAt(1.0, QColor(0x0e, 0x3c, 0x60));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPath(face);
 
-    // Streaks of foam running down the face.
-    p.setPen(QPen(QColor(0xb8, 0xe0, 0xe4), 0.9, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 40; ++i) {
-        const qreal x = rng.between(0, kSeaWidth);
-        const qreal top = crestY + rng.between(1, height * 0.3);
-        p.drawLine(QPointF(x, top), QPointF(x + rng.between(-4, 4), top + rng.between(3, height * 0.45)));
+    // Lace: curls of thin foam drifting down the face below the broken
+    // stretches.
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 160; ++i) {
+        const qreal x = rng.between(-10, kSeaWidth + 10);
+        const qreal strength = breaking(x);
+        if (rng.unit() > strength)
+            continue;
+        const qreal depth = rng.between(0.15, 0.75);
+        const qreal y = crestAt(x) + height * depth;
+        const qreal length = rng.between(5, 16) * (1.2 - depth);
+        p.setPen(QPen(QColor(0xd8, 0xf0, 0xf2, static_cast<int>(200 * (1.0 - depth))), rng.between(0.6, 1.2),
+                      Qt::SolidLine, Qt::RoundCap));
+        QPainterPath curl(QPointF(x - length / 2, y));
+        curl.quadTo(QPointF(x, y + rng.between(-2.5, 2.5)), QPointF(x + length / 2, y + rng.between(-1, 1)));
+        p.drawPath(curl);
     }
 
-    // The foam: blobs along the crest, shaded grey-blue underneath and white
-    // on top.
+    // The foam: lumps heaped along the broken stretches of the crest, each
+    // shaded blue-grey underneath, white on top and brightest where the light
+    // catches it.
     p.setPen(Qt::NoPen);
-    for (int pass = 0; pass < 2; ++pass) {
-        const QColor colour = pass == 0 ? QColor(0xa8, 0xc4, 0xd4) : QColor(0xf6, 0xfa, 0xfc);
-        p.setBrush(colour);
-        for (int i = 0; i < 150; ++i) {
-            const qreal x = rng.between(-10, kSeaWidth + 10);
-            const qreal at = (x + 20) / (kSeaWidth + 40) * (kPoints - 1);
-            const auto k = std::clamp(static_cast<int>(at), 0, kPoints - 2);
-            const QPointF a = crest[static_cast<std::size_t>(k)];
-            const QPointF b = crest[static_cast<std::size_t>(k + 1)];
-            const qreal y = a.y() + (b.y() - a.y()) * (at - k);
-            const qreal r = rng.between(1.5, height * 0.22);
-            p.drawEllipse(QPointF(x, y - r * 0.2 - pass * r * 0.35), r * 1.4, r);
-        }
+    struct Lump {
+        QPointF at;
+        qreal r;
+    };
+    std::vector<Lump> lumps;
+    for (int i = 0; i < 260; ++i) {
+        const qreal x = rng.between(-10, kSeaWidth + 10);
+        const qreal strength = breaking(x);
+        if (rng.unit() > strength)
+            continue;
+        const qreal r = rng.between(1.2, height * 0.2) * (0.5 + 0.6 * strength);
+        lumps.push_back({QPointF(x, crestAt(x) - r * rng.between(-0.2, 0.6)), r});
     }
-    // Spray.
+    const std::array<std::pair<QColor, QPointF>, 3> tones{{{QColor(0x8c, 0xae, 0xc2), QPointF(0.15, 0.25)},
+                                                          {QColor(0xe6, 0xf0, 0xf4), QPointF(0, 0)},
+                                                          {QColor(0xff, 0xff, 0xff), QPointF(-0.25, -0.3)}}};
+    for (std::size_t t = 0; t < tones.size(); ++t) {
+        p.setBrush(tones[t].first);
+        const qreal shrink = 1.0 - 0.28 * static_cast<qreal>(t);
+        for (const Lump& lump : lumps)
+            p.drawEllipse(lump.at + tones[t].second * lump.r, lump.r * 1.3 * shrink, lump.r * shrink);
+    }
+    // Spray thrown up over the broken stretches.
     p.setBrush(QColor(0xee, 0xf6, 0xfa));
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 90; ++i) {
         const qreal x = rng.between(0, kSeaWidth);
-        const qreal y = crestY - rng.between(2, height * 0.55);
-        const qreal r = rng.between(0.4, 1.2);
+        if (rng.unit() > breaking(x))
+            continue;
+        const qreal y = crestAt(x) - rng.between(2, height * 0.5);
+        const qreal r = rng.between(0.4, 1.1);
         p.drawEllipse(QPointF(x, y), r, r);
     }
 }
@@ -231,6 +266,17 @@ void rower(QPainter& p) {
     // Head with a straw hat.
     p.setBrush(QColor(0xf2, 0xc2, 0x96));
     p.drawEllipse(QPointF(48, 15.5), 3.6, 3.8);
+    // Dark hair at the back of the head, and an eye looking ahead.
+    {
+        PainterScope hair(p);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2a, 0x1c, 0x16));
+        QPainterPath back(QPointF(49.2, 12.4));
+        back.quadTo(QPointF(52.4, 13), QPointF(51.6, 17.6));
+        back.quadTo(QPointF(50.2, 15.6), QPointF(49.2, 12.4));
+        p.drawPath(back);
+        p.drawEllipse(QPointF(46.1, 15.3), 0.55, 0.65);
+    }
     p.setBrush(QColor(0xe8, 0xc4, 0x5c));
     p.drawEllipse(QRectF(42.5, 11.2, 11, 3.2));
     QPainterPath crown(QPointF(45, 12.6));
