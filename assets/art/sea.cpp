@@ -6,6 +6,7 @@
 // operations: gradients, and wave marks that are short strokes of one opaque
 // colour each, smaller and closer together towards the horizon.
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPen>
 #include <QRadialGradient>
@@ -46,11 +47,23 @@ void sky(QPainter& p) {
     p.fillRect(QRectF(0, 0, kSeaWidth, kHorizon + 1), g);
 }
 
-// Soft heaped clouds resting on the horizon, lit from below by the last light.
+// Soft heaped clouds resting on the horizon, lit from below by the last
+// light. Being soft all over, they are painted at a quarter of the output's
+// resolution and laid on stretched and smoothed, which costs a fraction of
+// painting their gradients at full size.
 void clouds(QPainter& p) {
+    constexpr qreal kTop = kHorizon - 64;
+    const QRectF band(0, kTop, kSeaWidth, kHorizon - kTop);
+    const QRectF device = p.deviceTransform().mapRect(band);
+    QImage soft(std::max(1, static_cast<int>(device.width() / 4)), std::max(1, static_cast<int>(device.height() / 4)),
+                QImage::Format_ARGB32_Premultiplied);
+    soft.fill(Qt::transparent);
+    QPainter c(&soft);
+    c.setRenderHint(QPainter::Antialiasing);
+    c.scale(soft.width() / band.width(), soft.height() / band.height());
+    c.translate(0, -kTop);
+    c.setPen(Qt::NoPen);
     Scatter rng(4711u);
-    PainterScope scope(p);
-    p.setPen(Qt::NoPen);
     for (int i = 0; i < 26; ++i) {
         const qreal x = rng.between(-30, kSeaWidth + 30);
         const qreal y = rng.between(kHorizon - 34, kHorizon - 6);
@@ -62,12 +75,16 @@ void clouds(QPainter& p) {
         g.setColorAt(0.0, QColor(core.red(), core.green(), core.blue(), 170));
         g.setColorAt(0.6, QColor(core.red(), core.green(), core.blue(), 90));
         g.setColorAt(1.0, QColor(core.red(), core.green(), core.blue(), 0));
-        PainterScope one(p);
-        p.translate(x, y);
-        p.scale(1, ry / rx);
-        p.setBrush(g);
-        p.drawEllipse(QPointF(0, 0), rx, rx);
+        PainterScope one(c);
+        c.translate(x, y);
+        c.scale(1, ry / rx);
+        c.setBrush(g);
+        c.drawEllipse(QPointF(0, 0), rx, rx);
     }
+    c.end();
+    PainterScope scope(p);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(band, soft);
 }
 
 // The water: lighter where it mirrors the sky near the horizon, deepening
@@ -87,29 +104,41 @@ void water(QPainter& p) {
     p.fillRect(QRectF(0, kHorizon, kSeaWidth, 26), glow);
 }
 
-// Ripples: a dark trough under a light crest, each a short shallow curve.
-// Towards the horizon they shrink and crowd together, which gives the sea its
-// depth.
+// Ripples: a dark trough under a light crest, each a shallow arch of three
+// short strokes. Towards the horizon they shrink and crowd together, which
+// gives the sea its depth. They are drawn in bands of distance, each band's
+// strokes in one go in one colour and width, with flat ends: a thousand
+// separate curved strokes with round ends would cost many times more.
 void ripples(QPainter& p) {
+    constexpr int kBands = 8;
+    std::array<std::vector<QLineF>, kBands> troughs, crests;
     Scatter rng(90210u);
-    PainterScope scope(p);
-    p.setBrush(Qt::NoBrush);
-    const QColor troughFar(0x2c, 0x58, 0x84), troughNear(0x0a, 0x2a, 0x4a);
-    const QColor crestFar(0x8c, 0xac, 0xc8), crestNear(0x5e, 0x93, 0xbf);
     for (int i = 0; i < 900; ++i) {
         // More ripples near the horizon, where they are small.
         const qreal t = std::pow(rng.unit(), 1.5);
         const qreal y = kHorizon + 2 + t * (kSeaHeight - kHorizon - 2);
         const qreal x = rng.between(-20, kSeaWidth + 20);
         const qreal length = 4 + 42 * t * rng.between(0.6, 1.3);
-        const qreal bow = length * 0.12;
+        const qreal bow = length * 0.07;
+        const auto band = static_cast<std::size_t>(std::min(kBands - 1, static_cast<int>(t * kBands)));
+        const qreal drop = 0.5 + 2.0 * t;
+        const std::array<QPointF, 4> arc{QPointF(x - length / 2, y), QPointF(x - length / 5, y - bow),
+                                         QPointF(x + length / 5, y - bow), QPointF(x + length / 2, y)};
+        for (std::size_t k = 0; k + 1 < arc.size(); ++k) {
+            crests[band].push_back(QLineF(arc[k], arc[k + 1]));
+            troughs[band].push_back(QLineF(arc[k], arc[k + 1]).translated(0, drop));
+        }
+    }
+    PainterScope scope(p);
+    const QColor troughFar(0x2c, 0x58, 0x84), troughNear(0x0a, 0x2a, 0x4a);
+    const QColor crestFar(0x8c, 0xac, 0xc8), crestNear(0x5e, 0x93, 0xbf);
+    for (std::size_t band = 0; band < kBands; ++band) {
+        const qreal t = (static_cast<qreal>(band) + 0.5) / kBands;
         const qreal width = 0.5 + 1.8 * t;
-        QPainterPath crest(QPointF(x - length / 2, y));
-        crest.quadTo(QPointF(x, y - bow), QPointF(x + length / 2, y));
-        p.setPen(QPen(mix(troughFar, troughNear, t), width, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(crest.translated(0, width * 1.1));
-        p.setPen(QPen(mix(crestFar, crestNear, t), width * 0.8, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(crest);
+        p.setPen(QPen(mix(troughFar, troughNear, t), width, Qt::SolidLine, Qt::FlatCap));
+        p.drawLines(troughs[band].data(), static_cast<int>(troughs[band].size()));
+        p.setPen(QPen(mix(crestFar, crestNear, t), width * 0.8, Qt::SolidLine, Qt::FlatCap));
+        p.drawLines(crests[band].data(), static_cast<int>(crests[band].size()));
     }
 }
 
@@ -158,7 +187,8 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
 
     // Lace: curls of thin foam drifting down the face below the broken
     // stretches.
-    p.setBrush(Qt::NoBrush);
+    // Drawn in three bands of depth, fainter further down, each in one go.
+    std::array<std::vector<QLineF>, 3> lace;
     for (int i = 0; i < 160; ++i) {
         const qreal x = rng.between(-10, kSeaWidth + 10);
         const qreal strength = breaking(x);
@@ -167,11 +197,14 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
         const qreal depth = rng.between(0.15, 0.75);
         const qreal y = crestAt(x) + height * depth;
         const qreal length = rng.between(5, 16) * (1.2 - depth);
-        p.setPen(QPen(QColor(0xd8, 0xf0, 0xf2, static_cast<int>(200 * (1.0 - depth))), rng.between(0.6, 1.2),
-                      Qt::SolidLine, Qt::RoundCap));
-        QPainterPath curl(QPointF(x - length / 2, y));
-        curl.quadTo(QPointF(x, y + rng.between(-2.5, 2.5)), QPointF(x + length / 2, y + rng.between(-1, 1)));
-        p.drawPath(curl);
+        const QPointF middle(x, y + rng.between(-1.2, 1.2));
+        auto& band = lace[static_cast<std::size_t>(std::min(2.0, (depth - 0.15) / 0.2))];
+        band.push_back(QLineF(QPointF(x - length / 2, y), middle));
+        band.push_back(QLineF(middle, QPointF(x + length / 2, y + rng.between(-1, 1))));
+    }
+    for (std::size_t band = 0; band < lace.size(); ++band) {
+        p.setPen(QPen(QColor(0xd8, 0xf0, 0xf2, 170 - 50 * static_cast<int>(band)), 0.9, Qt::SolidLine, Qt::RoundCap));
+        p.drawLines(lace[band].data(), static_cast<int>(lace[band].size()));
     }
 
     // The foam: lumps heaped along the broken stretches of the crest, each
