@@ -279,7 +279,9 @@ void paintSea(QPainter& p) {
 // ---------------------------------------------------------------------------
 // The rowing boat, 90 x 54: a dark, slender wooden boat, bow to the left, a
 // rower in a red jacket pulling on the oars, the water breaking white along
-// the hull and a short wake behind it.
+// the hull and a short wake behind it. The picture's last two pixels on the
+// right stay empty: a sail ends with that strip of one boat still inside the
+// window, and there it should show nothing.
 
 void rower(QPainter& p) {
     const QPen outline(QColor(0x2a, 0x14, 0x10), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -375,7 +377,7 @@ void paintBoat(QPainter& p) {
     QPainterPath rail(QPointF(3.5, 29.3));
     rail.cubicTo(QPointF(10, 33), QPointF(20, 34), QPointF(34, 34));
     rail.lineTo(QPointF(74, 34));
-    rail.cubicTo(QPointF(80, 34), QPointF(85, 32.5), QPointF(87.2, 30.7));
+    rail.cubicTo(QPointF(80, 34), QPointF(85, 32.5), QPointF(86.9, 30.8));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(0xb0, 0x84, 0x58), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(rail);
@@ -407,8 +409,8 @@ void paintBoat(QPainter& p) {
     foam.lineTo(QPointF(72, 45.2));
     p.drawPath(foam);
     p.setPen(QPen(QColor(0xe2, 0xee, 0xf6, 190), 0.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(76, 45.5), QPointF(89, 45));
-    p.drawLine(QPointF(80, 47.8), QPointF(89.5, 48.6));
+    p.drawLine(QPointF(76, 45.5), QPointF(87.4, 45.1));
+    p.drawLine(QPointF(80, 47.8), QPointF(87.4, 48.4));
     p.drawLine(QPointF(66, 47.6), QPointF(77, 48.2));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xf2, 0xf8, 0xfc, 210));

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "harness.h"
+#include "platform/pictures.h"
 #include "platform/random.h"
 #include "platform/services.h"
 
@@ -77,6 +78,20 @@ TEST_F(BoatWindow, TheLeavingBoatsSailAndTheOthersStay) {
         h.answer(win, "output", QString::number(9 - leaving));
         EXPECT_EQ(h.text(win, "Label2"), QString("第1题对了，你真棒！"));
         h.click(win, "Command2");
+    }
+}
+
+// A sail ends with the rightmost 30 twips (2 pixels) of boat5 still inside
+// the window; that strip of the picture is empty, so nothing shows there.
+TEST(BoatPicture, ItsLastTwoPixelsOnTheRightAreEmpty) {
+    for (double scale : {1.0, 2.0}) {
+        const QImage boat = pictures::pixmap("boat.rowing", scale).toImage();
+        ASSERT_EQ(boat.width(), int(90 * scale));
+        int strongest = 0;
+        for (int x = boat.width() - int(2 * scale); x < boat.width(); ++x)
+            for (int y = 0; y < boat.height(); ++y)
+                strongest = std::max(strongest, qAlpha(boat.pixel(x, y)));
+        EXPECT_EQ(strongest, 0) << scale;
     }
 }
 
