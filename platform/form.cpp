@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/barchart.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -62,6 +63,8 @@ void Form::place(const Placed& p) {
         image->setScale(m_scale);
     else if (auto* anim = dynamic_cast<Animation*>(p.widget))
         anim->setScale(m_scale);
+    else if (auto* chart = qobject_cast<BarChart*>(p.widget))
+        chart->setScale(m_scale);
 }
 
 Form::Placed* Form::placed(const QString& name) {
@@ -135,6 +138,7 @@ QGroupBox* Form::frame(const QString& name) const { return qobject_cast<QGroupBo
 PictureBox* Form::pictureBox(const QString& name) const { return dynamic_cast<PictureBox*>(control(name)); }
 ImageBox* Form::image(const QString& name) const { return dynamic_cast<ImageBox*>(control(name)); }
 Animation* Form::animation(const QString& name) const { return dynamic_cast<Animation*>(control(name)); }
+BarChart* Form::chart(const QString& name) const { return qobject_cast<BarChart*>(control(name)); }
 Timer* Form::timer(const QString& name) const {
     Timer* t = m_timers.value(name, nullptr);
     if (!t)

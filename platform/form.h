@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class BarChart;
 class FormManager;
 
 // One window of the program: its controls come from a layout table, its
@@ -58,6 +59,7 @@ public:
     ImageBox* image(const QString& name) const;
     Animation* animation(const QString& name) const;
     Timer* timer(const QString& name) const;
+    BarChart* chart(const QString& name) const;
     SoundPlayer& sound(const QString& name = QStringLiteral("mciwave"));
     // The form's own drawing surface.
     Canvas& canvas() { return m_canvas; }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/barchart.h"
 #include "platform/form.h"
 #include "platform/programstyle.h"
 
@@ -135,6 +136,9 @@ void Form::build(const ControlRow& row) {
     }
     case Kind::Animation:
         w = new Animation(parent);
+        break;
+    case Kind::Chart:
+        w = new BarChart(parent);
         break;
     case Kind::Sound:
     case Kind::Timer:

@@ -18,6 +18,7 @@ enum class Kind {
     Animation,   // plays an animated picture file
     Sound,       // the hidden sound player
     Timer,       // ticks every `interval` milliseconds
+    Chart,       // bar chart, one bar for each value it is given
 };
 
 namespace style {

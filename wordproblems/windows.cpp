@@ -4,6 +4,9 @@
 #include "wordproblems/book.h"
 #include "wordproblems/flowers.h"
 #include "wordproblems/remain.h"
+#include "wordproblems/boat.h"
+#include "wordproblems/chart.h"
+#include "wordproblems/count3.h"
 
 namespace {
 
@@ -12,6 +15,9 @@ constexpr WindowEntry kWindows[] = {
     {"lack", &makeLack},
     {"remain", &makeRemain},
     {"book", &makeBook},
+    {"boat", &makeBoat},
+    {"count3", &makeCount3},
+    {"chart", &makeChart},
 };
 
 }  // namespace

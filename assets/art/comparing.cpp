@@ -21,7 +21,7 @@ constexpr std::array kComparing{
     Artwork{"comp5.white", 40, 36, whiteMushroom},
     Artwork{"comp6.radish", 40, 54, radish},
     Artwork{"comp6.pepper", 30, 27, greenPepper},
-    Artwork{"comp4.duck", 145, 142, toyDuck},
+    Artwork{"comp4.duck", 145, 142, cardDuck},
 };
 
 }  // namespace

@@ -161,7 +161,7 @@ void paintDuck(QPainter& p) {
 
 }  // namespace
 
-void toyDuck(QPainter& p, QSizeF size) {
+void cardDuck(QPainter& p, QSizeF size) {
     PainterScope scope(p);
     smooth(p);
     fitDesign(p, size, kWidth, kHeight);

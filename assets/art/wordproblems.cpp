@@ -2,6 +2,8 @@
 
 #include "assets/art/art.h"
 #include "assets/art/classroom.h"
+#include "assets/art/numberart.h"
+#include "assets/art/waterside.h"
 
 namespace art {
 
@@ -20,6 +22,10 @@ constexpr std::array kWordProblemArtworks{
     Artwork{"book.spines", 32, 32, bookSpines},
     Artwork{"book.spines2", 32, 32, bookSpinesReordered},
     Artwork{"book.bag", 70, 82, schoolBag},
+    Artwork{"boat.sea", 600, 398, openSea},
+    Artwork{"boat.rowing", 90, 54, rowingBoat},
+    Artwork{"count3.lake", 640, 480, mountainLake},
+    Artwork{"count3.duck", 50, 25, toyDuck},
 };
 
 }  // namespace

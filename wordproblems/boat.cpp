@@ -1,0 +1,126 @@
+// `boat`: nine boats on the sea, one of them far off on the horizon; one to
+// five of them row off to the left while the child works out how many stay.
+#include "wordproblems/boat.h"
+
+#include <QLineEdit>
+#include <array>
+#include <span>
+
+#include "exercise/exercise.h"
+#include "exercise/matching.h"
+#include "exercise/style.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr FormRow kForm{"boat", "剩下几只船？", 9000, 5940, colors::Unset, "boat.sea"};
+
+constexpr std::uint32_t kLightBlue = 0x00FFC0C0;
+
+constexpr ControlRow button(const char* name, const char* caption, int top) {
+    return {.name = name, .kind = Kind::Button, .caption = caption, .left = 7560, .top = top, .width = 1095,
+            .height = 375, .font = typeface::Song14, .back = kLightBlue, .style = style::Graphical};
+}
+
+constexpr ControlRow boat(const char* name, int left, int top) {
+    return {.name = name, .kind = Kind::Image, .left = left, .top = top, .width = 1350, .height = 810,
+            .picture = "boat.rowing"};
+}
+
+constexpr ControlRow kLayout[] = {
+    {.name = "Label1", .kind = Kind::Label, .left = 1800, .top = 360, .width = 3855, .height = 975,
+     .font = typeface::Song18, .fore = palette::Yellow,
+     .style = style::Transparent | style::Center | style::WordWrap},
+    {.name = "output", .kind = Kind::TextBox, .left = 5760, .top = 600, .width = 615, .height = 495,
+     .font = typeface::Sans18, .fore = palette::Blue, .back = kLightBlue, .style = style::Center},
+    rows::feedbackLabel("Label2", 2160, 1440, 4095, 615),
+    button("Command1", "下一题", 360),
+    button("Command2", "退出", 1080),
+    boat("boat1", 720, 2880),
+    boat("boat2", 720, 3360),
+    boat("boat3", 2280, 3000),
+    boat("boat4", 2400, 3600),
+    boat("boat5", 4080, 3840),
+    boat("Image3", 6240, 3000),
+    boat("Image5", 7440, 3360),
+    boat("Image6", 6240, 3600),
+    {.name = "Timer1", .kind = Kind::Timer, .interval = 20},
+    rows::soundPlayer(),
+};
+
+constexpr Conventions kConventions{};
+
+// A sail is 180 steps of 30 twips: 5400 twips, which takes every sailing
+// boat past the window's left edge.
+constexpr int kSailTicks = 180;
+constexpr int kBoatStep = 30;
+
+constexpr std::array<const char*, 5> kBoats = {"boat1", "boat2", "boat3", "boat4", "boat5"};
+
+// The boats that sail when 1 to 5 leave, in the order they are moved.
+std::span<const char* const> sailingBoats(int leaving) {
+    static constexpr const char* one[] = {"boat1"};
+    static constexpr const char* two[] = {"boat1", "boat3"};
+    static constexpr const char* three[] = {"boat1", "boat3", "boat5"};
+    static constexpr const char* four[] = {"boat1", "boat3", "boat4", "boat5"};
+    static constexpr const char* five[] = {"boat1", "boat2", "boat3", "boat4", "boat5"};
+    switch (leaving) {
+    case 1: return one;
+    case 2: return two;
+    case 3: return three;
+    case 4: return four;
+    case 5: return five;
+    default: return {};
+    }
+}
+
+class BoatWindow : public Exercise {
+public:
+    BoatWindow() : Exercise(kForm, kLayout, kConventions) {
+        answerBox("output", matching::exactText, [this] { return 9.0 - m_leaveCount; });
+        // The timer runs from loading on, also while the window is hidden;
+        // once a sail is over its ticks do nothing until the next question.
+        timer("Timer1")->onTick = [this] {
+            if (m_tickCount < kSailTicks) {
+                sailBoats();
+                ++m_tickCount;
+            }
+        };
+    }
+
+private:
+    // The window is only hidden on leaving, so the boats' starting places
+    // are taken once, when it is first made.
+    void load() override {
+        for (std::size_t k = 0; k < kBoats.size(); ++k)
+            m_startLeft[k] = designRect(kBoats[k]).left();
+    }
+
+    void newQuestion() override {
+        openQuestion();
+        m_tickCount = 0;
+        setFeedback({});
+        textBox("output")->clear();
+        for (std::size_t k = 0; k < kBoats.size(); ++k)
+            moveControl(kBoats[k], m_startLeft[k], designRect(kBoats[k]).top());
+        m_leaveCount = services().random->draw(5, 1);
+        setCaption("Label1", QStringLiteral("原来有9只船，开走了%1只船，还剩几只船？").arg(m_leaveCount));
+        setFocusTo("output");
+    }
+
+    void sailBoats() {
+        for (const char* name : sailingBoats(m_leaveCount)) {
+            const QRect at = designRect(name);
+            moveControl(name, at.left() - kBoatStep, at.top());
+        }
+    }
+
+    std::array<int, 5> m_startLeft{};
+    int m_leaveCount = 0;
+    int m_tickCount = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeBoat() { return std::make_unique<BoatWindow>(); }

@@ -1,0 +1,74 @@
+// `chart`: a bar chart of the pupils in four first-year classes; the child
+// clicks the bar of the class with the most pupils.
+#include "wordproblems/chart.h"
+
+#include "exercise/exercise.h"
+#include "exercise/style.h"
+#include "platform/barchart.h"
+#include "platform/services.h"
+#include "wordproblems/classsizes.h"
+
+namespace {
+
+constexpr FormRow kForm{"chart", "统计人数", 6075, 5895};
+
+constexpr FontSpec kClassFont{"宋体", 12, true};
+constexpr std::uint32_t kWindowFrame = 0x80000006, kPurple = 0x00C000C0;
+
+constexpr ControlRow className(const char* name, const char* caption, int left, int width,
+                               std::uint32_t fore = colors::Unset) {
+    return {.name = name, .kind = Kind::Label, .caption = caption, .left = left, .top = 4080, .width = width,
+            .height = 375, .font = kClassFont, .fore = fore, .style = style::Transparent | style::Center};
+}
+
+constexpr ControlRow kLayout[] = {
+    {.name = "Label1", .kind = Kind::Label, .caption = "一年级4个班的人数统计如下:", .left = 0, .top = 120,
+     .width = 5895, .height = 735, .font = {"华文中宋", 20.25, true}, .fore = palette::Desktop,
+     .style = style::Transparent | style::Center},
+    {.name = "MSChart1", .kind = Kind::Chart, .left = 0, .top = 840, .width = 6015, .height = 3135},
+    className("Label3", "一班", 720, 735, kWindowFrame),
+    className("Label4", "二班", 1920, 855),
+    className("Label5", "三班", 3240, 735),
+    className("Label6", "四班", 4440, 735),
+    {.name = "Label2", .kind = Kind::Label, .caption = "哪个班的人数最多？", .left = 960, .top = 4560, .width = 3615,
+     .height = 495, .font = typeface::Song18, .fore = kPurple, .style = style::Transparent | style::Center},
+    rows::feedbackLabel("Label7", 480, 5160, 4455, 615),
+    rows::commandButton("Command1", "下一题", 5040, 4440, 975, 375),
+    rows::commandButton("Command3", "帮助", 5040, 4920, 975, 375),
+    rows::commandButton("Command2", "退出", 5040, 5400, 975, 375),
+    rows::soundPlayer(),
+};
+
+// A click on a bar answers; there is no open question to close, so every
+// further click on a right bar counts again.
+constexpr Conventions kConventions{
+    .feedback = "Label7",
+    .wrongText = "错了,重新选择!",
+    .answerOpenFlag = false,
+    .help = "Command3",
+    .helpText = "直接点取直方图中人数最多的柱形",
+    .praise = {.before = "第", .after = "题对了,真聪明!", .hundred = "你得了100分"},
+};
+
+class ChartWindow : public Exercise {
+public:
+    ChartWindow() : Exercise(kForm, kLayout, kConventions) {
+        connect(chart("MSChart1"), &BarChart::seriesSelected, this,
+                [this](int series) { judge(m_classes.isLargest(series)); });
+    }
+
+private:
+    void newQuestion() override {
+        setFeedback({});
+        m_classes = drawClassSizes(*services().random);
+        BarChart* bars = chart("MSChart1");
+        bars->setData(QList<double>(m_classes.sizes.begin(), m_classes.sizes.end()));
+        bars->setCategoryLabel(QStringLiteral("班级"));
+    }
+
+    ClassSizes m_classes;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeChart() { return std::make_unique<ChartWindow>(); }

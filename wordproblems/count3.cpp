@@ -1,0 +1,131 @@
+// `count3`: five ducks are on the mountain lake; one to five more swim in
+// from the left, and the child says how many there are now.
+#include "wordproblems/count3.h"
+
+#include <QLineEdit>
+#include <array>
+#include <span>
+
+#include "exercise/exercise.h"
+#include "exercise/matching.h"
+#include "exercise/style.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+namespace {
+
+constexpr FormRow kForm{"count3", "现在有几只鸭子？", 9585, 7170, colors::Unset, "count3.lake"};
+
+constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
+
+constexpr ControlRow button(const char* name, const char* caption, int top) {
+    return {.name = name, .kind = Kind::Button, .caption = caption, .left = 7800, .top = top, .width = 1095,
+            .height = 375, .font = typeface::Song14, .back = kLightCyan, .style = style::Graphical};
+}
+
+constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 0) {
+    return {.name = name, .kind = Kind::Image, .left = left, .top = top, .width = 750, .height = 375,
+            .style = shown, .picture = "count3.duck"};
+}
+
+constexpr ControlRow kLayout[] = {
+    {.name = "Label1", .kind = Kind::Label, .caption = "现在有几只鸭子？", .left = 1800, .top = 360, .width = 3975,
+     .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
+    {.name = "output", .kind = Kind::TextBox, .left = 5880, .top = 360, .width = 615, .height = 495,
+     .font = typeface::Sans18, .fore = palette::Black, .back = kLightCyan, .style = style::Center},
+    {.name = "Label2", .kind = Kind::Label, .left = 1680, .top = 1080, .width = 5055, .height = 615,
+     .font = {"华文中宋", 21.75, true}, .fore = palette::Red, .style = style::Transparent | style::Center},
+    button("Command1", "下一题", 360),
+    button("Command2", "退出", 960),
+    // One step of the swim per frame of the screen, about 16 ms: fast enough
+    // to look smooth, slow enough (1.6 s in all) for a child to watch the
+    // ducks come in.
+    {.name = "Timer1", .kind = Kind::Timer, .interval = 16},
+    duck("duck1", 0, 4440, style::Hidden),
+    duck("duck2", 0, 4920, style::Hidden),
+    duck("duck3", 0, 5280, style::Hidden),
+    duck("duck4", 0, 5760, style::Hidden),
+    duck("duck5", 0, 6240, style::Hidden),
+    duck("Image1", 6720, 4320),
+    duck("Image2", 6120, 4920),
+    duck("Image6", 7560, 6360),
+    duck("Image8", 8280, 4200),
+    duck("Image10", 8400, 5280),
+    rows::soundPlayer(),
+};
+
+// The hundred points come without the chime in this window.
+constexpr Conventions kConventions{.soundOnTenth = false};
+
+// A swim is 100 steps of 30 twips: the ducks come to rest at left 3000, well
+// short of the five already on the lake.
+constexpr int kSwimTicks = 100;
+constexpr int kSwimStep = 30;
+
+constexpr std::array<const char*, 5> kSwimmers = {"duck1", "duck2", "duck3", "duck4", "duck5"};
+
+// The swimming ducks shown when 1 to 5 swim in.
+std::span<const char* const> arrivingDucks(int arriving) {
+    static constexpr const char* one[] = {"duck1"};
+    static constexpr const char* two[] = {"duck1", "duck3"};
+    static constexpr const char* three[] = {"duck1", "duck2", "duck3"};
+    static constexpr const char* four[] = {"duck1", "duck2", "duck4", "duck5"};
+    static constexpr const char* five[] = {"duck1", "duck2", "duck3", "duck4", "duck5"};
+    switch (arriving) {
+    case 1: return one;
+    case 2: return two;
+    case 3: return three;
+    case 4: return four;
+    case 5: return five;
+    default: return {};
+    }
+}
+
+class Count3Window : public Exercise {
+public:
+    Count3Window() : Exercise(kForm, kLayout, kConventions) {
+        answerBox("output", matching::exactText, [this] { return m_newDucks + 5.0; });
+        // The timer runs from loading on, also while the window is hidden, so
+        // a swim left behind goes on to its end.
+        timer("Timer1")->onTick = [this] {
+            if (m_swimCount < kSwimTicks) {
+                swimDucks();
+                ++m_swimCount;
+            }
+        };
+    }
+
+private:
+    // Every showing starts with an empty feedback line and answer box, so a
+    // new visit never shows the last visit's praise, nor judges its answer
+    // against the new question.
+    void newQuestion() override {
+        openQuestion();
+        m_swimCount = 0;
+        setFeedback({});
+        textBox("output")->clear();
+        for (const char* name : kSwimmers) {
+            moveControl(name, 0, designRect(name).top());
+            setShown(name, false);
+        }
+        m_newDucks = services().random->draw(5, 1);
+        for (const char* name : arrivingDucks(m_newDucks))
+            setShown(name, true);
+        setFocusTo("output");
+    }
+
+    // Hidden ducks swim too, so every duck is always where the swim is.
+    void swimDucks() {
+        for (const char* name : kSwimmers) {
+            const QRect at = designRect(name);
+            moveControl(name, at.left() + kSwimStep, at.top());
+        }
+    }
+
+    int m_newDucks = 0;
+    int m_swimCount = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Form> makeCount3() { return std::make_unique<Count3Window>(); }
