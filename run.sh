@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build ccache qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
           qt6-image-formats-plugins libgtest-dev libbenchmark-dev
-          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2)
+          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2
+          pulseaudio pulseaudio-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
