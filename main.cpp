@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontDatabase>
 #include <cstdio>
 
 #include "shell/windows.h"
@@ -6,9 +7,8 @@
 #include "platform/formmanager.h"
 
 int main(int argc, char* argv[]) {
-    if (!displayAvailable()) {
-        std::fprintf(stderr,
-                     "suanyuan: no display found; start it on a desktop, or set QT_QPA_PLATFORM=offscreen\n");
+    if (const QString problem = displayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
     QApplication app(argc, argv);
@@ -16,8 +16,11 @@ int main(int argc, char* argv[]) {
     // shows the program's icon and name in its task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("suanyuan"));
     setUpProgram();
+    reportMissingFonts(QFontDatabase::families());
     FormManager forms;
     addAllWindows(forms);
+    // Asked to end from outside, the program ends as its own "退出" ends it.
+    quitOnTerminationSignals([&forms] { forms.end(); });
     forms.show(QStringLiteral("mathfirst"));
     return app.exec();
 }

@@ -24,6 +24,8 @@ QStringList familiesFor(const char* face) {
 
 }  // namespace
 
+QStringList chineseFamilies() { return {kSerif, kSans}; }
+
 void install() {
     QFont::insertSubstitutions(QStringLiteral("华文中宋"), {kSerif, kSans});
     QFont::insertSubstitutions(QStringLiteral("宋体"), {kSerif, kSans});

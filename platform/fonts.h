@@ -24,6 +24,9 @@ inline constexpr double kPixelsPerPoint = 96.0 / 72.0;
 // variant. Call once at start, before any window is made.
 void install();
 
+// The Chinese faces the windows' texts are set in.
+QStringList chineseFamilies();
+
 // The font for a layout's face at the given window scale.
 QFont font(const FontSpec& wanted, double scale);
 

@@ -106,15 +106,21 @@ void Form::paintEvent(QPaintEvent*) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    if (m_manager && m_manager->isEnding()) {
-        event->accept();
+    // A close through the window's title bar is the user's own, and there it
+    // does what the window's exit does; it never takes a window away by
+    // itself. Every other close comes from the program being asked to end
+    // (the desktop logging out, a quit, a close of every window), and the
+    // program ends, whichever window is shown.
+    const bool ending = m_manager && m_manager->isEnding();
+    if (event->spontaneous() && !ending) {
+        event->ignore();
+        if (onTitleBarClose)
+            onTitleBarClose();
         return;
     }
-    // The window's own exit decides what happens; the close itself never
-    // takes a window away on its own.
-    event->ignore();
-    if (onTitleBarClose)
-        onTitleBarClose();
+    event->accept();
+    if (m_manager && !ending)
+        m_manager->end();
 }
 
 void Form::unknownName(const QString& name) const {

@@ -19,6 +19,11 @@ void setColour(QWidget* w, QPalette::ColorRole role, std::uint32_t stored) {
     w->setPalette(pal);
 }
 
+// Every text box takes an answer, the longest of them an equation such as
+// "25-10=15". A box that took anything pasted into it would lay out and
+// repaint all of it on every key: a page of text freezes the window.
+constexpr int kTextBoxMaxLength = 16;
+
 Qt::Alignment alignmentOf(unsigned s) {
     const Qt::Alignment horizontal = (s & style::Center) ? Qt::AlignHCenter
                                      : (s & style::Right) ? Qt::AlignRight
@@ -85,6 +90,7 @@ void Form::build(const ControlRow& row) {
     }
     case Kind::TextBox: {
         auto* edit = new QLineEdit(caption, parent);
+        edit->setMaxLength(kTextBoxMaxLength);
         edit->setAlignment(alignmentOf(row.style) | Qt::AlignVCenter);
         edit->setFrame(!(row.style & style::NoBorder));
         setColour(edit, QPalette::Text, row.fore);

@@ -1,12 +1,19 @@
 #include "platform/sound.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPointer>
+#include <QTimer>
+#include <optional>
 
 #include "platform/services.h"
+#include "platform/wave.h"
 
 namespace {
 
@@ -32,34 +39,122 @@ bool machineHasSoundOutput() {
     return has;
 }
 
-class EffectBackend : public SoundBackend {
+// What "open" takes: the file's samples, ready for the output device.
+struct Clip {
+    QAudioDevice device;
+    QAudioFormat format;
+    QByteArray samples;
+    int durationMs = 0;
+};
+
+std::optional<Clip> loadClip(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const std::optional<Wave> wave = readWave(file.readAll());
+    if (!wave)
+        return std::nullopt;
+    Clip clip;
+    clip.device = QMediaDevices::defaultAudioOutput();
+    clip.format.setSampleRate(wave->sampleRate);
+    clip.format.setChannelCount(wave->channels);
+    switch (wave->bitsPerSample) {
+    case 8: clip.format.setSampleFormat(QAudioFormat::UInt8); break;
+    case 16: clip.format.setSampleFormat(QAudioFormat::Int16); break;
+    default: clip.format.setSampleFormat(wave->isFloat ? QAudioFormat::Float : QAudioFormat::Int32); break;
+    }
+    if (clip.device.isNull() || !clip.device.isFormatSupported(clip.format))
+        return std::nullopt;
+    clip.samples = wave->samples;
+    clip.durationMs = wave->durationMs();
+    return clip;
+}
+
+// One sounding of the clip, on a stream of its own. A stream that has played
+// to its end is not used again: the sound server plays a fresh one from its
+// first sample every time, where a reused one may stay silent.
+//
+// The whole clip is handed to the server at once, before the stream starts:
+// fed piece by piece from the event loop, a busy moment would leave a gap in
+// the chime. The clip is padded with silence to at least the stream's buffer,
+// since the server starts a stream only once that much is there.
+//
+// The cue belongs to the application, not to its player, so that a window
+// that is left right after a right answer still lets its chime ring out. It
+// ends itself once the sound has surely left the server, long after the last
+// sample was handed over: stopping a stream drops whatever it still holds.
+class Cue : public QObject {
 public:
-    void command(const QString& name, const QString& fileName) override {
-        if (name == QLatin1String("open")) {
-            if (!machineHasSoundOutput())
-                return;
-            m_effect = std::make_unique<QSoundEffect>();
-            m_effect->setSource(QUrl::fromLocalFile(fileName));
-        } else if (name == QLatin1String("play")) {
-            // A cue still sounding starts again from its beginning.
-            if (m_effect && m_effect->status() == QSoundEffect::Ready) {
-                m_effect->stop();
-                m_effect->play();
-            }
-        } else if (name == QLatin1String("close")) {
-            m_effect.reset();
+    explicit Cue(const Clip& clip) : QObject(QCoreApplication::instance()), m_durationMs(clip.durationMs) {
+        m_started.start();
+        m_sink = std::make_unique<QAudioSink>(clip.device, clip.format);
+        m_sink->setBufferSize(clip.samples.size());
+        QIODevice* stream = m_sink->start();
+        if (!stream) {
+            end();
+            return;
         }
-        // "prev" needs nothing: every play already starts at the beginning.
+        QByteArray samples = clip.samples;
+        const char silence = clip.format.sampleFormat() == QAudioFormat::UInt8 ? char(0x80) : char(0);
+        if (m_sink->bufferSize() > samples.size())
+            samples.append(m_sink->bufferSize() - samples.size(), silence);
+        for (qint64 written = 0, n = 0; written < samples.size(); written += n) {
+            n = stream->write(samples.constData() + written, samples.size() - written);
+            if (n <= 0)
+                break;
+        }
+        QTimer::singleShot(m_durationMs + kRingOutMs, this, [this] { end(); });
+    }
+
+    // True while the chime itself is still sounding.
+    bool isSounding() const { return !m_ended && m_started.elapsed() < m_durationMs; }
+
+    void end() {
+        if (m_ended)
+            return;
+        m_ended = true;
+        m_sink->stop();
+        deleteLater();
     }
 
 private:
-    std::unique_ptr<QSoundEffect> m_effect;
+    // Longer than any output buffer a sound server keeps for a stream.
+    static constexpr int kRingOutMs = 1500;
+    std::unique_ptr<QAudioSink> m_sink;
+    QElapsedTimer m_started;
+    int m_durationMs = 0;
+    bool m_ended = false;
+};
+
+class CueBackend : public SoundBackend {
+public:
+    void command(const QString& name, const QString& fileName) override {
+        if (name == QLatin1String("open")) {
+            if (machineHasSoundOutput())
+                m_clip = loadClip(fileName);
+        } else if (name == QLatin1String("play")) {
+            if (!m_clip)
+                return;
+            // A cue still sounding gives way: the new one starts from the
+            // beginning.
+            if (m_last && m_last->isSounding())
+                m_last->end();
+            m_last = new Cue(*m_clip);
+        } else if (name == QLatin1String("close")) {
+            m_clip.reset();
+        }
+        // "prev" needs nothing: every cue starts at the beginning.
+    }
+
+private:
+    std::optional<Clip> m_clip;
+    QPointer<Cue> m_last;
 };
 
 }  // namespace
 
 std::unique_ptr<SoundBackend> makeSystemSoundBackend() {
-    return std::make_unique<EffectBackend>();
+    return std::make_unique<CueBackend>();
 }
 
 SoundPlayer::SoundPlayer(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }

@@ -1,7 +1,9 @@
 #include "harness.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QTest>
 
 #include "shell/windows.h"
@@ -52,6 +54,15 @@ void Harness::click(Form* form, const QString& control) {
     QWidget* w = form ? form->control(control) : nullptr;
     ASSERT_NE(w, nullptr) << control.toStdString();
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    QCoreApplication::processEvents();
+}
+
+void Harness::closeFromTitleBar(Form* form) {
+    ASSERT_NE(form, nullptr);
+    // The desktop asks the window, not the widget, to close; that close is
+    // the user's own and reaches the form as a spontaneous one.
+    QCloseEvent event;
+    QCoreApplication::sendEvent(form->windowHandle(), &event);
     QCoreApplication::processEvents();
 }
 

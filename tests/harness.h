@@ -27,6 +27,8 @@ public:
     Form* form(const QString& name) const;
 
     void click(Form* form, const QString& control);
+    // Closes the window as its title bar's close button does.
+    void closeFromTitleBar(Form* form);
     void type(Form* form, const QString& control, const QString& text);
     void enter(Form* form, const QString& control);
     // Clears the box, types the text and presses Enter.

@@ -20,7 +20,7 @@ TEST(EveryExercise, OpensAnswersAndLeavesTheWayTheMapSays) {
             h.answer(form, "output", "1");
         const FormManager::WayBack* way = h.forms.wayBack(e.name);
         ASSERT_NE(way, nullptr);
-        form->close();
+        h.closeFromTitleBar(form);
         h.settle();
         EXPECT_EQ(h.forms.visible(), QStringList{way->backTo});
         EXPECT_EQ(h.forms.isLoaded(e.name), way->onExit == OnExit::Hide);

@@ -179,3 +179,16 @@ TEST(Forms, DragNoticesEveryTargetAndATargetMayEndIt) {
     h.drag(&form, "Picture1", {"Picture1", "Label1"});
     EXPECT_TRUE(seen.isEmpty());
 }
+
+TEST(Forms, TextBoxesTakeAnAnswerNotAPage) {
+    Harness h;
+    Form* math = h.open("math");
+    QLineEdit* box = math->textBox("output");
+    QString page;
+    for (int i = 0; i < 50000; ++i)
+        page += QString::fromUtf8("😀");
+    box->insert(page);
+    EXPECT_LE(box->text().size(), 16);
+    h.answer(math, "output", "25-10=15");
+    EXPECT_EQ(box->text(), QString("25-10=15"));
+}

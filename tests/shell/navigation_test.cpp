@@ -100,12 +100,12 @@ TEST(Navigation, Sum1UnloadsItselfOtherMenusHide) {
 
 TEST(Navigation, TitleBarCloseDoesWhatExitDoes) {
     Harness h;
-    h.open("math")->close();
+    h.closeFromTitleBar(h.open("math"));
     EXPECT_EQ(h.forms.visible(), QStringList{"formula"});
-    h.form("formula")->close();
+    h.closeFromTitleBar(h.form("formula"));
     EXPECT_EQ(h.forms.visible(), QStringList{"mathmain"});
     EXPECT_EQ(h.quitCount, 0);
-    h.form("mathmain")->close();
+    h.closeFromTitleBar(h.form("mathmain"));
     EXPECT_EQ(h.quitCount, 1);
 }
 
