@@ -1,63 +1,30 @@
-// Time from a menu click to the opened window being shown with its question,
-// and back again, measured on the real windows, offscreen.
+// Time from a click on a menu button to the window it opens being shown with
+// its question painted, for every window a menu opens, at the window's
+// design size and at twice that size, offscreen. Leaving the window again is
+// not timed. Windows that unload on leaving are made afresh at every opening.
 #include <QApplication>
-#include <QPushButton>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "shell/windows.h"
-#include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
+#include "walk.h"
 
 namespace {
 
-// Clicks `button` of `menu` and waits until `target` has painted.
-void switchTo(FormManager& forms, const char* menu, const char* button, const char* target) {
-    forms.find(menu)->button(button)->click();
-    Form* shown = forms.find(target);
-    shown->repaint();
-}
-
-void BM_MenuToExercise(benchmark::State& state) {
+void openWindow(benchmark::State& state, const Opening& opening, double scale) {
     FormManager forms;
     addAllWindows(forms);
-    forms.show("formula");
-    // The first visit loads the window; the benchmark also reports it apart.
-    switchTo(forms, "formula", "Command1", "math");
-    switchTo(forms, "math", "exit", "formula");
+    Walk walk(forms, scale);
+    walk.reach(opening.menu);
     for (auto _ : state) {
-        switchTo(forms, "formula", "Command1", "math");
+        benchmark::DoNotOptimize(walk.open(opening));
         state.PauseTiming();
-        switchTo(forms, "math", "exit", "formula");
+        walk.leave();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MenuToExercise)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_MainToSubMenu(benchmark::State& state) {
-    FormManager forms;
-    addAllWindows(forms);
-    forms.show("mathmain");
-    switchTo(forms, "mathmain", "Command1", "formula");
-    switchTo(forms, "formula", "Command6", "mathmain");
-    for (auto _ : state) {
-        switchTo(forms, "mathmain", "Command1", "formula");
-        state.PauseTiming();
-        switchTo(forms, "formula", "Command6", "mathmain");
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_MainToSubMenu)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_FirstOpenOfExercise(benchmark::State& state) {
-    for (auto _ : state) {
-        FormManager forms;
-        addAllWindows(forms);
-        forms.show("formula");
-        switchTo(forms, "formula", "Command1", "math");
-    }
-}
-BENCHMARK(BM_FirstOpenOfExercise)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 
@@ -66,6 +33,15 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpProgram();
+    FormManager known;
+    addAllWindows(known);
+    for (double scale : {1.0, 2.0})
+        for (const Opening& o : openings(known)) {
+            const std::string name = "Open/" + o.target.toStdString() + "/scale:" + std::to_string(int(scale));
+            benchmark::RegisterBenchmark(name.c_str(), openWindow, o, scale)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.2);
+        }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,5 +1,7 @@
 #include "platform/colors.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <array>
 
 namespace colors {
@@ -45,6 +47,26 @@ QColor fromStored(std::uint32_t stored) {
         return index < kSystemColours.size() ? QColor(kSystemColours[index]) : QColor(Qt::black);
     }
     return QColor(stored & 0xFF, (stored >> 8) & 0xFF, (stored >> 16) & 0xFF);
+}
+
+const QPalette& shared(const QPalette& palette) {
+    QByteArray key;
+    key.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * 4);
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const QRgb rgb = palette.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).rgba();
+            key.append(reinterpret_cast<const char*>(&rgb), sizeof rgb);
+        }
+    // The layouts use a handful of colours; the bound only guards against a
+    // window that would set a new colour on every question.
+    static QHash<QByteArray, QPalette> palettes;
+    auto it = palettes.constFind(key);
+    if (it == palettes.constEnd()) {
+        if (palettes.size() >= 64)
+            palettes.clear();
+        it = palettes.insert(key, palette);
+    }
+    return *it;
 }
 
 }  // namespace colors

@@ -3,8 +3,11 @@
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextLayout>
 
+#include "platform/colors.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -32,6 +35,16 @@ void PictureBox::paintEvent(QPaintEvent*) {
         edge(QColor(128, 128, 128), QColor(255, 255, 255), 0, 0, r, b);
         edge(QColor(64, 64, 64), QColor(212, 208, 200), 1, 1, r - 1, b - 1);
     }
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QPalette::ColorGroup group = option.palette.currentColorGroup();
+    option.palette = colors::shared(palette());
+    option.palette.setCurrentColorGroup(group);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void Label::paintEvent(QPaintEvent* event) {

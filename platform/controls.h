@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -17,6 +18,17 @@ class QMovie;
 class Label : public QLabel {
 public:
     using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A command button. It draws with the palette shared by every button of its
+// colours, so that a window made afresh on each visit reuses the style's
+// pictures of its buttons instead of adding new ones.
+class Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "platform/barchart.h"
 #include "platform/formmanager.h"
@@ -45,6 +46,18 @@ Form::~Form() {
 QSize Form::designSize() const {
     return QSize(static_cast<int>(std::lround(m_designTwips.width() / twips::kPerPixel)),
                  static_cast<int>(std::lround(m_designTwips.height() / twips::kPerPixel)));
+}
+
+void Form::releaseWindow() {
+    // A hidden form keeps its controls, variables and drawing, but not the
+    // pixels of its window: they are painted again when it is next shown,
+    // and the many windows a visit leaves hidden do not each hold a copy of
+    // themselves. Done from the event loop, since the form may be hiding
+    // itself from one of its own handlers.
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden() && testAttribute(Qt::WA_WState_Created))
+            destroy();
+    });
 }
 
 void Form::place(const Placed& p) {

@@ -40,6 +40,9 @@ public:
     FormManager* manager() const { return m_manager; }
     void setManager(FormManager* manager) { m_manager = manager; }
 
+    // Lets a hidden form give back its window on the screen; see form.cpp.
+    void releaseWindow();
+
     // Runs once, after the form is made and before it is first shown.
     virtual void load() {}
     // Runs every time the form is shown (becomes the program's active form).

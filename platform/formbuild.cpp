@@ -77,7 +77,7 @@ void Form::build(const ControlRow& row) {
         break;
     }
     case Kind::Button: {
-        auto* button = new QPushButton(caption, parent);
+        auto* button = new Button(caption, parent);
         button->setFocusPolicy(Qt::StrongFocus);
         if (row.style & style::Graphical) {
             button->setProperty(kGraphicalProperty, true);

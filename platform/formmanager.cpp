@@ -71,8 +71,10 @@ Form* FormManager::show(const QString& name) {
 }
 
 void FormManager::hide(const QString& name) {
-    if (Form* form = find(name))
+    if (Form* form = find(name)) {
         form->hide();
+        form->releaseWindow();
+    }
 }
 
 void FormManager::unload(const QString& name) {

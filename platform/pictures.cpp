@@ -55,7 +55,7 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
         p.scale(static_cast<double>(w) / size.width(), static_cast<double>(h) / size.height());
         a->paint(p, QSizeF(size));
     }
-    QPixmap result = QPixmap::fromImage(image);
+    QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
     // Windows are resized now and then; a bounded cache keeps memory flat.
     if (cache.size() > 256)

@@ -192,3 +192,37 @@ TEST(Forms, TextBoxesTakeAnAnswerNotAPage) {
     h.answer(math, "output", "25-10=15");
     EXPECT_EQ(box->text(), QString("25-10=15"));
 }
+
+TEST(Forms, AHiddenWindowGivesBackItsPixelsAndShowsAgainWhole) {
+    Harness h;
+    Form form(kForm, kLayout);
+    form.pictureBox("Picture1")->canvas().filledBox(0, 0, 300, 300, Qt::red);
+    form.show();
+    form.hide();
+    form.releaseWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.windowHandle(), nullptr);
+    form.show();
+    EXPECT_NE(form.windowHandle(), nullptr);
+    EXPECT_EQ(form.pictureBox("Picture1")->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(form.caption("Label1"), QString("文字"));
+}
+
+// The style keeps its pictures of a button by the palette it is drawn with:
+// a window made afresh on every visit must draw its buttons with the same
+// palette as the time before, or each visit adds pictures of its own.
+TEST(Forms, ButtonsOfAWindowMadeAfreshDrawWithTheSamePaletteAsBefore) {
+    Harness h;
+    auto paletteOfAVisit = [&h] {
+        Form* menu = h.open("sum1");  // unloaded on leaving, grey buttons
+        const qint64 key = colors::shared(menu->button("Command1")->palette()).cacheKey();
+        h.closeFromTitleBar(menu);
+        h.settle();
+        return key;
+    };
+    const qint64 first = paletteOfAVisit();
+    EXPECT_FALSE(h.forms.isLoaded("sum1"));
+    EXPECT_EQ(paletteOfAVisit(), first);
+    // Another colour is another palette.
+    EXPECT_NE(colors::shared(h.open("mathmain")->button("Command1")->palette()).cacheKey(), first);
+}

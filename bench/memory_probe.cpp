@@ -1,0 +1,60 @@
+// Peak memory of the program (VmHWM, in kB), printed on the last line:
+//
+//   bench_memory start               the program at its start screen
+//   bench_memory once [SCALE]        every window a menu opens, opened once
+//   bench_memory switches N [SCALE]  N switches between menus and windows
+//
+// The walk starts as the program does, at the start screen, and goes on to
+// the main menu; windows are shown at SCALE times their size (default 1).
+// bench/memory.py runs it beside bench_qt_minimal and gives the ratios.
+#include <QApplication>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/windows.h"
+#include "platform/form.h"
+#include "platform/formmanager.h"
+#include "walk.h"
+
+namespace {
+
+long peakKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("once");
+    const long wanted = mode == "switches" && argc > 2 ? std::atol(argv[2]) : 0;
+    const int scaleAt = mode == "switches" ? 3 : 2;
+    const double scale = argc > scaleAt ? std::atof(argv[scaleAt]) : 1.0;
+    QApplication app(argc, argv);
+    setUpProgram();
+    FormManager forms;
+    addAllWindows(forms);
+    Walk walk(forms, scale);
+    if (mode != "start") {
+        const std::vector<Opening> all = openings(forms);
+        do {
+            for (const Opening& o : all) {
+                walk.reach(o.menu);
+                walk.open(o);
+                walk.leave();
+                if (wanted && walk.switches() >= wanted)
+                    break;
+            }
+        } while (walk.switches() < wanted);
+    }
+    std::printf("%ld switches\n%ld\n", walk.switches(), peakKb());
+    return 0;
+}

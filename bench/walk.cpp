@@ -1,0 +1,99 @@
+#include "walk.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/formmanager.h"
+#include "shell/navigation.h"
+
+std::vector<Opening> openings(const FormManager& forms) {
+    std::vector<Opening> menus, windows;
+    for (const MenuLink& link : menuLinks()) {
+        if (link.action != MenuLink::Action::Open || !forms.knows(QString::fromUtf8(link.target)))
+            continue;
+        const bool isMenu = std::any_of(menuLinks().begin(), menuLinks().end(), [&link](const MenuLink& l) {
+            return QLatin1String(l.menu) == QLatin1String(link.target);
+        });
+        (isMenu ? menus : windows).push_back({link.menu, link.button, link.target});
+    }
+    menus.insert(menus.end(), windows.begin(), windows.end());
+    return menus;
+}
+
+Walk::Walk(FormManager& forms, double scale) : m_forms(forms), m_scale(scale) {
+    m_forms.show(QStringLiteral("mathfirst"));
+    paint(QStringLiteral("mathfirst"));
+    // What a click on the welcome text does.
+    m_forms.unload(QStringLiteral("mathfirst"));
+    m_forms.show(QStringLiteral("mathmain"));
+    paint(QStringLiteral("mathmain"));
+}
+
+namespace {
+
+// Notices the first paint of a window after it is set up.
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+Form* Walk::paint(const QString& name) {
+    Form* form = m_forms.find(name);
+    if (form->size() != form->designSize() * m_scale)
+        form->resize(form->designSize() * m_scale);
+    // A shown window paints once the platform reports it exposed, from the
+    // event loop, as in the program; the whole window is painted in one go.
+    PaintWatch watch;
+    form->installEventFilter(&watch);
+    form->update();
+    QElapsedTimer waited;
+    waited.start();
+    while (!watch.painted && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    form->removeEventFilter(&watch);
+    m_shown = name;
+    ++m_switches;
+    return form;
+}
+
+Form* Walk::open(const Opening& opening) {
+    m_forms.find(opening.menu)->button(opening.button)->click();
+    return paint(opening.target);
+}
+
+void Walk::leave() {
+    // What the desktop sends when the title bar's close is clicked.
+    QCloseEvent close;
+    QCoreApplication::sendEvent(m_forms.find(m_shown)->windowHandle(), &close);
+    const QStringList visible = m_forms.visible();
+    // Unloaded windows go once control is back in the event loop.
+    QCoreApplication::processEvents();
+    if (visible.size() == 1)
+        paint(visible.front());
+}
+
+void Walk::reach(const QString& menu) {
+    if (m_shown == menu)
+        return;
+    while (m_shown != QLatin1String("mathmain"))
+        leave();
+    if (menu == QLatin1String("mathmain"))
+        return;
+    for (const Opening& o : openings(m_forms))
+        if (o.menu == QLatin1String("mathmain") && o.target == menu) {
+            open(o);
+            return;
+        }
+}
