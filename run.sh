@@ -4,10 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ ninja-build ccache qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
+packages=(cmake g++ ninja-build ccache lld qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
           qt6-image-formats-plugins libgtest-dev libbenchmark-dev
           fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2
-          pulseaudio pulseaudio-utils)
+          pulseaudio pulseaudio-utils xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
