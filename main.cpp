@@ -6,6 +6,13 @@
 #include "platform/application.h"
 #include "platform/formmanager.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// D-Bus, which Qt talks to on a desktop, leaves a buffer of its own unfreed
+// when the program ends; the leak checker of sanitized builds is not to count
+// it against the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 int main(int argc, char* argv[]) {
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
