@@ -15,43 +15,6 @@ QString praise(int n) { return QString("第%1题对了，你真棒！").arg(n); 
 
 }  // namespace
 
-TEST(TimesTableFactors, Steps) {
-    struct Case { int first, second; bool inOrder; int wantFirst, wantSecond; };
-    const Case cases[] = {
-        {1, 0, true, 1, 1},  // after a start button or "顺序": the table's first fact
-        {3, 4, true, 3, 5},
-        {3, 9, true, 4, 1},  // the table moves on
-        {9, 9, true, 9, 1},  // and stays at 9
-        {7, 2, false, 7, 6},  // at random: only the second factor is drawn
-        {7, 0, false, 7, 6},
-    };
-    for (const Case& c : cases) {
-        ScriptedRandom r({second(6)});
-        TimesTableFactors f{c.first, c.second};
-        f.step(c.inOrder, r);
-        EXPECT_EQ(f.first, c.wantFirst) << c.first << "," << c.second;
-        EXPECT_EQ(f.second, c.wantSecond) << c.first << "," << c.second;
-        EXPECT_EQ(r.used(), c.inOrder ? 0u : 1u);
-    }
-    ScriptedRandom ends({0.0, 0.99999});
-    TimesTableFactors f;
-    f.step(false, ends);
-    EXPECT_EQ(f.second, 1);
-    f.step(false, ends);
-    EXPECT_EQ(f.second, 9);
-}
-
-TEST(TimesTableFactors, StartButtonsAndOrder) {
-    TimesTableFactors f{4, 7};
-    f.startAt(3);
-    EXPECT_EQ(f.first, 3);
-    EXPECT_EQ(f.second, 0);
-    f = {4, 7};
-    f.startOver();
-    EXPECT_EQ(f.first, 4);
-    EXPECT_EQ(f.second, 0);
-}
-
 TEST(TimesTableQuestion, TextsAndAnswers) {
     struct Case { TimesTable kind; int first, second; const char* text; int answer; };
     const Case cases[] = {

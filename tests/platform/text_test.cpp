@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/colors.h"
+#include <QStringList>
+
 #include "platform/listinput.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
@@ -54,14 +55,6 @@ TEST(ListInput, MissingFileIsNotOpen) {
     ListInput in;
     EXPECT_FALSE(in.open("/nonexistent/paixu.txt"));
     EXPECT_TRUE(in.atEnd());
-}
-
-TEST(Colours, StoredAndSystemColours) {
-    EXPECT_EQ(colors::fromStored(0x000000FF), QColor(255, 0, 0));
-    EXPECT_EQ(colors::fromStored(0x00FF0000), QColor(0, 0, 255));
-    EXPECT_EQ(colors::fromStored(0x00008080), QColor(128, 128, 0));
-    EXPECT_EQ(colors::fromStored(0x80000005), QColor(255, 255, 255));
-    EXPECT_EQ(colors::fromStored(0x8000000F), QColor(212, 208, 200));
 }
 
 TEST(Random, DrawCoversItsRangeAndScriptedValuesPoseExactNumbers) {

@@ -61,17 +61,32 @@ TEST(Navigation, EveryMenuButtonLeadsWhereItShould) {
         Form* menu = h.open(link.menu);
         EXPECT_EQ(h.text(menu, link.button), QString::fromUtf8(link.caption));
         h.click(menu, link.button);
-        if (h.forms.knows(link.target)) {
-            EXPECT_EQ(h.forms.visible(), QStringList{link.target});
-            h.forms.hide(link.target);
-        } else {
-            // Not part of the program yet: the menu stays as it was.
-            EXPECT_EQ(h.forms.visible(), QStringList{link.menu});
-            h.forms.hide(link.menu);
-        }
+        ASSERT_TRUE(h.forms.knows(link.target)) << link.target;
+        EXPECT_EQ(h.forms.visible(), QStringList{link.target});
+        h.forms.hide(link.target);
         h.settle();
     }
     EXPECT_EQ(h.quitCount, 0);
+}
+
+// The main menu's buttons are painted flat in their own colours, each its own,
+// with no gradient or style colour over them.
+TEST(MainMenu, ButtonsShowTheirOwnColours) {
+    Harness h;
+    Form* menu = h.open("mathmain");
+    struct Case { const char* button; QColor colour; };
+    const Case cases[] = {
+        {"Command1", QColor(0xC0, 0xC0, 0xFF)},  // stored as blue, green, red: 0xFFC0C0
+        {"Command2", QColor(0xFF, 0xC0, 0xFF)},
+        {"Command14", QColor(0xC0, 0xFF, 0xFF)},
+        {"Command4", QColor(0xFF, 0xE0, 0xC0)},
+    };
+    for (const Case& c : cases) {
+        const QImage shot = menu->control(c.button)->grab().toImage();
+        // Inside the frame, above the caption, at the top and near the foot.
+        for (QPoint p : {QPoint(shot.width() / 2, 4), QPoint(6, shot.height() - 6)})
+            EXPECT_EQ(shot.pixelColor(p).name(), c.colour.name()) << c.button << " at " << p.x() << "," << p.y();
+    }
 }
 
 TEST(Navigation, IntoTheDrillAndAllTheWayOut) {
