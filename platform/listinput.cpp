@@ -22,7 +22,17 @@ bool ListInput::open(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray text = file.read(kMaxFileBytes);
+    // Read in pieces: asking for the whole limit at once would set aside
+    // 16 MB for a question file of a few hundred bytes.
+    constexpr qint64 kPiece = 64 * 1024;
+    QByteArray text;
+    text.reserve(std::clamp<qint64>(file.size(), 0, kMaxFileBytes));
+    while (text.size() < kMaxFileBytes) {
+        const QByteArray piece = file.read(std::min(kPiece, kMaxFileBytes - text.size()));
+        if (piece.isEmpty())
+            break;
+        text += piece;
+    }
     const bool cutOff = !file.atEnd();
     openText(text);
     m_cutOff = cutOff;

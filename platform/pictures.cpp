@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include <QCache>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -41,9 +42,12 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     const QString key = name + QLatin1Char('@') + QString::number(w) + QLatin1Char('x') + QString::number(h) +
                         QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x') +
                         QString::number(size.height());
-    static QHash<QString, QPixmap> cache;
-    if (auto it = cache.constFind(key); it != cache.constEnd())
-        return *it;
+    // The pictures painted last are kept, up to 24 MB: the shown window's,
+    // its menu's and the small pictures in use, at any window size. A
+    // picture of a window not seen for a while is painted again when needed.
+    static QCache<QString, QPixmap> cache(24 * 1024);  // in kB
+    if (const QPixmap* kept = cache.object(key))
+        return *kept;
 
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -57,10 +61,7 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     }
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
-    // Windows are resized now and then; a bounded cache keeps memory flat.
-    if (cache.size() > 256)
-        cache.clear();
-    cache.insert(key, result);
+    cache.insert(key, new QPixmap(result), std::max<qsizetype>(1, qsizetype(w) * h * 4 / 1024));
     return result;
 }
 

@@ -72,6 +72,37 @@ TEST(ListInput, OnlyOrdinaryFilesAreRead) {
     EXPECT_TRUE(in.atEnd());
 }
 
+// A file is read in pieces up to the limit: fields across the pieces' borders
+// arrive whole, and what lies past the limit is never read.
+TEST(ListInput, LongFilesAreReadWholeUpToTheLimit) {
+    QTemporaryDir dir;
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return f.fileName();
+    };
+    // Blanks put "12345" across the first 64 kB border.
+    const QByteArray padded = QByteArray(64 * 1024 - 2, ' ') + "12345," + QByteArray(200 * 1024, ' ') + "6789";
+    ListInput in;
+    ASSERT_TRUE(in.open(write("padded.txt", padded)));
+    EXPECT_FALSE(in.isCutOff());
+    EXPECT_EQ(in.readField(), QString("12345"));
+    EXPECT_EQ(in.readField(), QString("6789"));
+    EXPECT_TRUE(in.atEnd());
+
+    const qsizetype limit = ListInput::kMaxFileBytes;
+    QByteArray atLimit = QByteArray(limit - 2, ' ') + "7,";
+    ASSERT_TRUE(in.open(write("limit.txt", atLimit)));
+    EXPECT_FALSE(in.isCutOff());
+    EXPECT_EQ(in.readField(), QString("7"));
+    ASSERT_TRUE(in.open(write("beyond.txt", atLimit + "8")));
+    EXPECT_TRUE(in.isCutOff());
+    EXPECT_EQ(in.readField(), QString("7"));
+    EXPECT_EQ(in.readField(), QString());
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST(QuestionTable, FiftyRecordsAtMostAndTheRestIgnored) {
     const QuestionScan scan = scanText(records(53));
     ASSERT_EQ(scan.records.size(), 50u);
