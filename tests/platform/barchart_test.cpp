@@ -29,10 +29,7 @@ TEST(BarChartControl, ShowsItsValuesAndReportsTheClickedSeries) {
         EXPECT_EQ(chart->categoryLabel(), QString("组"));
         picked.clear();
         for (int series = values.size(); series >= 1; --series) {
-            const QPoint at = chart->barCentre(series);
-            QWidget* surface = chart->childAt(at);
-            ASSERT_NE(surface, nullptr);
-            QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFrom(chart, at));
+            QTest::mouseClick(chart, Qt::LeftButton, {}, chart->barCentre(series));
         }
         ASSERT_EQ(picked.size(), values.size());
         for (int i = 0; i < picked.size(); ++i)
@@ -41,9 +38,13 @@ TEST(BarChartControl, ShowsItsValuesAndReportsTheClickedSeries) {
     // Taller values stand higher; a click beside the bars reports nothing.
     EXPECT_LT(chart->barCentre(2).y(), chart->barCentre(1).y());
     picked.clear();
-    QWidget* surface = chart->childAt(chart->barCentre(1));
-    QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(surface->width() - 2, 2));
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() - 2, 2));
     EXPECT_TRUE(picked.isEmpty());
+    // The pointer over a bar shows that a click picks it.
+    QTest::mouseMove(chart, chart->barCentre(2));
+    EXPECT_EQ(chart->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(chart, QPoint(chart->width() - 2, 2));
+    EXPECT_EQ(chart->cursor().shape(), Qt::ArrowCursor);
     // A read-only property: it cannot be written from outside.
     EXPECT_FALSE(chart->setProperty("data", QVariant::fromValue(QList<double>{1, 2})));
     EXPECT_EQ(chart->data(), (QList<double>{5, 40}));

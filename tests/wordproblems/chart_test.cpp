@@ -49,10 +49,7 @@ protected:
     }
     // A child's click on the middle of a bar.
     void clickBar(int series) {
-        const QPoint at = bars()->barCentre(series);
-        QWidget* surface = bars()->childAt(at);
-        ASSERT_NE(surface, nullptr);
-        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->mapFrom(bars(), at));
+        QTest::mouseClick(bars(), Qt::LeftButton, {}, bars()->barCentre(series));
     }
 };
 
