@@ -11,9 +11,6 @@
 #include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -176,13 +173,6 @@ void quitOnTerminationSignals(std::function<void()> quit) {
 }
 
 void setUpApplication() {
-#if defined(__GLIBC__)
-    // Pictures of a whole window are painted again after a while; each is a
-    // block of a megabyte or more. Such blocks are always given back to the
-    // system when freed, instead of staying with the program once it has
-    // freed one (glibc's default raises its threshold then).
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     fonts::install();
     // One look on every desktop, so the stored button colours always show.
     QApplication::setStyle(makeProgramStyle());
