@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <sys/mman.h>
 
 namespace pictures {
 
@@ -16,6 +17,38 @@ QHash<QString, const Artwork*>& index() {
 }
 
 const Artwork* find(const QString& name) { return index().value(name, nullptr); }
+
+// A large picture gets memory of its own from the system, cleared, and gives
+// it back as soon as its last copy goes. A picture of a whole window, once
+// dropped from the cache, then leaves no hole in the program's heap that
+// would keep the program's memory at its highest.
+constexpr qsizetype kOwnMemoryFrom = 256 * 1024;
+
+struct Mapping {
+    void* start;
+    std::size_t bytes;
+};
+
+QImage clearImage(int w, int h) {
+    const qsizetype bytes = qsizetype(w) * h * 4;
+    if (bytes >= kOwnMemoryFrom) {
+        void* start = mmap(nullptr, std::size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (start != MAP_FAILED) {
+            auto* mapping = new Mapping{start, std::size_t(bytes)};
+            const auto release = [](void* info) {
+                auto* m = static_cast<Mapping*>(info);
+                munmap(m->start, m->bytes);
+                delete m;
+            };
+            // Fresh pages read as zero: fully transparent.
+            return QImage(static_cast<uchar*>(start), w, h, w * 4, QImage::Format_ARGB32_Premultiplied, release,
+                          mapping);
+        }
+    }
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 }  // namespace
 
@@ -49,8 +82,7 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     if (const QPixmap* kept = cache.object(key))
         return *kept;
 
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = clearImage(w, h);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
