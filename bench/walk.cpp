@@ -30,6 +30,7 @@ Walk::Walk(FormManager& forms, double scale) : m_forms(forms), m_scale(scale) {
     paint(QStringLiteral("mathfirst"));
     // What a click on the welcome text does.
     m_forms.unload(QStringLiteral("mathfirst"));
+    deleteUnloaded();
     m_forms.show(QStringLiteral("mathmain"));
     paint(QStringLiteral("mathmain"));
 }
@@ -48,6 +49,12 @@ public:
 };
 
 }  // namespace
+
+// Unloaded windows go once control is back in the program's event loop. The
+// walk runs outside any event loop, where processEvents() leaves them be, so
+// it deletes them itself; otherwise every unloaded window would stay, with
+// its animations running.
+void Walk::deleteUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 Form* Walk::paint(const QString& name) {
     Form* form = m_forms.find(name);
@@ -78,8 +85,8 @@ void Walk::leave() {
     QCloseEvent close;
     QCoreApplication::sendEvent(m_forms.find(m_shown)->windowHandle(), &close);
     const QStringList visible = m_forms.visible();
-    // Unloaded windows go once control is back in the event loop.
     QCoreApplication::processEvents();
+    deleteUnloaded();
     if (visible.size() == 1)
         paint(visible.front());
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     Form* paint(const QString& name);
+    static void deleteUnloaded();
 
     FormManager& m_forms;
     double m_scale;
