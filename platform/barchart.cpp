@@ -46,7 +46,7 @@ void BarChart::setData(const QList<double>& values) {
     // bar, so no bar reaches the top.
     const double largest = values.isEmpty() ? 0.0 : *std::max_element(values.begin(), values.end());
     m_top = std::max(10, (static_cast<int>(std::floor(largest / 10.0)) + 1) * 10);
-    m_hovered = 0;
+    setHovered(0);
     update();
 }
 
