@@ -75,7 +75,8 @@ double BarChart::axisTop() const {
 
 double BarChart::yOf(double value) const {
     const QRectF plot = plotArea();
-    return plot.bottom() - std::clamp(value, 0.0, axisTop()) / axisTop() * plot.height();
+    const double top = axisTop();
+    return plot.bottom() - std::clamp(value, 0.0, top) / top * plot.height();
 }
 
 // The bars share the plot's width equally, side by side and touching.
@@ -152,13 +153,13 @@ void BarChart::paintEvent(QPaintEvent*) {
     p.drawLine(plot.topLeft(), plot.bottomLeft());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     const QFontMetricsF numbers(font());
+    p.setFont(font());
     for (int value = 0; value <= m_top; value += 10) {
         const double y = yOf(value);
         p.setPen(QPen(axis, line));
         p.drawLine(QPointF(plot.left() - kTick * m_scale, y), QPointF(plot.left(), y));
         const QRectF text(0, y - numbers.height() / 2, plot.left() - (kTick + kGap) * m_scale, numbers.height());
         p.setPen(Qt::black);
-        p.setFont(font());
         p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
 

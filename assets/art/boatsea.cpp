@@ -28,13 +28,6 @@ constexpr qreal kSeaWidth = 600;
 constexpr qreal kSeaHeight = 398;
 constexpr qreal kHorizon = 152;
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
 // Deep blue overhead, paling to a hazy glow along the horizon, where the
 // feedback text stands; yellow text reads on the dark part above it.
 void sky(QPainter& p) {

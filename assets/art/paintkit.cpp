@@ -1,6 +1,7 @@
 #include "assets/art/paintkit.h"
 
 #include <QLinearGradient>
+#include <QRadialGradient>
 #include <QPen>
 #include <QTransform>
 #include <algorithm>
@@ -219,6 +220,28 @@ QImage deviceCoverage(QPainter& p, const QPainterPath& path, const QRect& device
     // Opaque fills take the raster engine's fast path.
     m.fillPath(path, Qt::black);
     return coverage;
+}
+
+QColor mix(const QColor& a, const QColor& b, qreal t) {
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
+                            static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+}
+
+void softSpot(QPainter& p, QPointF centre, qreal rx, qreal ry, const QColor& inner, const QColor& middle) {
+    PainterScope scope(p);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.translate(centre);
+    p.scale(rx, ry);
+    QRadialGradient g(QPointF(0, 0), 1);
+    g.setColorAt(0.0, inner);
+    g.setColorAt(0.7, middle);
+    QColor none = middle;
+    none.setAlpha(0);
+    g.setColorAt(1.0, none);
+    p.fillRect(QRectF(-1, -1, 2, 2), g);
 }
 
 QPainterPath leafShape(qreal length, qreal width, qreal belly) {

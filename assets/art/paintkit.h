@@ -65,6 +65,15 @@ void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, co
 // pixel's alpha is how much of it the path covers.
 QImage deviceCoverage(QPainter& p, const QPainterPath& path, const QRect& deviceArea);
 
+// The colour a fraction `t` (0..1) of the way from `a` to `b`, transparency
+// included.
+QColor mix(const QColor& a, const QColor& b, qreal t);
+
+// A soft round glow or shade about `centre`, `rx` by `ry`: a radial gradient
+// from `inner` through `middle` fading to nothing, filled as its bounding
+// square without antialiasing, since its edge is invisible.
+void softSpot(QPainter& p, QPointF centre, qreal rx, qreal ry, const QColor& inner, const QColor& middle);
+
 // A leaf lying along the x axis from its base at the origin to its tip at
 // (length, 0), `width` across at its widest point. `belly` (0..1) sets where
 // along the leaf that widest point lies.

@@ -25,13 +25,6 @@ constexpr qreal kWidth = 640;
 constexpr qreal kHeight = 512;
 constexpr qreal kWaterTop = 216;  // where the far bank meets the water
 
-QColor mix(const QColor& a, const QColor& b, qreal t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
 // A leaf outline one unit long, base at the origin and tip at (1, 0); turned
 // and stretched by hand, as polygons are far cheaper than curves by the
 // hundred.

@@ -65,14 +65,6 @@ QPolygonF placedLeaf(const QPolygonF& shape, QPointF base, qreal angle, qreal le
     return leaf;
 }
 
-QColor mixed(const QColor& a, const QColor& b, qreal t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
-                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
 // ---------------------------------------------------------------------------
 // The start screen: leaves lit by the morning sun from the upper left.
 
@@ -105,7 +97,7 @@ QColor washAt(QPointF at) {
     for (std::size_t i = 1; i < kWash.size(); ++i) {
         if (t <= kWash[i].first) {
             const qreal u = (t - kWash[i - 1].first) / (kWash[i].first - kWash[i - 1].first);
-            return mixed(kWash[i - 1].second, kWash[i].second, u);
+            return mix(kWash[i - 1].second, kWash[i].second, u);
         }
     }
     return kWash.back().second;
@@ -139,13 +131,13 @@ void litLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width, 
     p.drawPolygon(placedLeaf(half, base, a, length, width));
 
     // The veins are given opaque colours: translucent lines cost far more.
-    const QColor vein = mixed(colour.lighter(112), colour.lighter(165), 0.7);
+    const QColor vein = mix(colour.lighter(112), colour.lighter(165), 0.7);
     p.setPen(QPen(vein, std::max<qreal>(0.7, width * 0.045), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(base, base + along * (length * 0.93));
     // Side veins only on the larger leaves; on small ones they would be lost.
     if (length < 46)
         return;
-    p.setPen(QPen(mixed(colour, vein, 0.35), std::max<qreal>(0.5, width * 0.025), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(mix(colour, vein, 0.35), std::max<qreal>(0.5, width * 0.025), Qt::SolidLine, Qt::RoundCap));
     std::array<QLineF, 10> side;
     for (int i = 0; i < 5; ++i) {
         const qreal t = 0.2 + 0.14 * i;
@@ -156,22 +148,6 @@ void litLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width, 
         side[static_cast<std::size_t>(2 * i + 1)] = QLineF(from, to + across * reach);
     }
     p.drawLines(side.data(), static_cast<int>(side.size()));
-}
-
-// A soft round glow or shade: a radial gradient fading to nothing, filled
-// as its bounding square without antialiasing, since its edge is invisible.
-void softSpot(QPainter& p, QPointF centre, qreal rx, qreal ry, const QColor& inner, const QColor& middle) {
-    PainterScope scope(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.translate(centre);
-    p.scale(rx, ry);
-    QRadialGradient g(QPointF(0, 0), 1);
-    g.setColorAt(0.0, inner);
-    g.setColorAt(0.7, middle);
-    QColor none = middle;
-    none.setAlpha(0);
-    g.setColorAt(1.0, none);
-    p.fillRect(QRectF(-1, -1, 2, 2), g);
 }
 
 // Shafts of sunlight falling from the upper left, and shade settling over
@@ -294,8 +270,8 @@ void farFoliage(QPainter& p, Scatter& rng) {
         const qreal angle = rng.between(0, 2 * kPi);
         const qreal length = rng.between(26, 48);
         const qreal width = rng.between(12, 21);
-        const QColor leaf = mixed(farDark, farLight, light);
-        h.setBrush(mixed(washAt(base), leaf, 0.55 + 0.2 * (1 - light)));
+        const QColor leaf = mix(farDark, farLight, light);
+        h.setBrush(mix(washAt(base), leaf, 0.55 + 0.2 * (1 - light)));
         h.drawPolygon(placedLeaf(coarseLeaf(), base, angle, length, width));
     }
     h.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -319,9 +295,9 @@ void paintStart(QPainter& p) {
         const qreal y = rng.between(-15, kStartHeight + 15);
         const QPointF base(x, y);
         const qreal light = sunlight(base);
-        QColor colour = mixed(shadowGreen, sunGreen, light * 0.9 + rng.between(0, 0.25));
+        QColor colour = mix(shadowGreen, sunGreen, light * 0.9 + rng.between(0, 0.25));
         if (light > 0.7 && rng.unit() < 0.5)
-            colour = mixed(colour, glowGreen, 0.65);
+            colour = mix(colour, glowGreen, 0.65);
         const qreal angle = rng.between(0, 360);
         const qreal length = rng.between(34, 60);
         const qreal width = rng.between(17, 27);
@@ -356,7 +332,7 @@ QColor hedgeGreen(qreal t) {
                                             QColor(0xc4, 0xe6, 0x6a)};
     t = std::clamp(t, 0.0, 1.0) * (ramp.size() - 1);
     const auto i = std::min(static_cast<std::size_t>(t), ramp.size() - 2);
-    return mixed(ramp[i], ramp[i + 1], t - static_cast<qreal>(i));
+    return mix(ramp[i], ramp[i + 1], t - static_cast<qreal>(i));
 }
 
 void paintHedge(QPainter& p) {

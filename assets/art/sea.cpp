@@ -21,22 +21,6 @@ constexpr qreal kWidth = 485;
 constexpr qreal kHeight = 426;
 constexpr qreal kHorizon = 104;
 
-// A soft round glow: a radial gradient fading to nothing, filled as its
-// bounding square without antialiasing, since its edge is invisible.
-void softSpot(QPainter& p, QPointF centre, qreal rx, qreal ry, const QColor& inner, const QColor& middle) {
-    PainterScope scope(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.translate(centre);
-    p.scale(rx, ry);
-    QRadialGradient g(QPointF(0, 0), 1);
-    g.setColorAt(0.0, inner);
-    g.setColorAt(0.7, middle);
-    QColor none = middle;
-    none.setAlpha(0);
-    g.setColorAt(1.0, none);
-    p.fillRect(QRectF(-1, -1, 2, 2), g);
-}
-
 void sky(QPainter& p) {
     QLinearGradient g(0, 0, 0, kHorizon);
     g.setColorAt(0.0, QColor(0x14, 0x4f, 0xa8));
