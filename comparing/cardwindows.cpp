@@ -13,6 +13,7 @@
 #include "platform/programfiles.h"
 #include "platform/questiontable.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ namespace {
 constexpr std::array<std::uint32_t, cards::kCount> kCardColours{
     0x00FFFFC0, 0x00C0FFFF, 0x00C0FFC0, 0x00C0FFFF, 0x00FFC0C0, 0x00FFC0FF, 0x00C0C0FF, 0x00C0FFC0, 0x00C0E0FF,
 };
-constexpr FontSpec kFeedbackFont{"华文中宋", 15.75, true};
 // The task line's deep orange, stronger than the palette's light orange.
 constexpr std::uint32_t kTaskOrange = 0x000080FF;
 
@@ -38,8 +38,7 @@ constexpr ControlRow taskLine(int left) {
 }
 
 constexpr ControlRow feedbackLine(int left) {
-    return {.name = "Label11", .kind = Kind::Label, .left = left, .top = 3720, .width = 3855, .height = 615,
-            .font = kFeedbackFont, .fore = palette::Red, .style = style::Transparent | style::Center};
+    return rows::feedbackLabel("Label11", left, 3720, 3855, 615, typeface::Song16);
 }
 
 // The nine cards, whose top-left card stands at (left, top), with the
@@ -169,8 +168,6 @@ private:
     bool m_readable = false;
 };
 
-}  // namespace
-
 std::unique_ptr<Form> makeFindnum() {
     return std::make_unique<CardSquare>(CardSquareSetup{kFindnumForm, kFindnumLayout, questionfiles::File::Findnum,
                                                         CardRule::Colouring});
@@ -180,3 +177,10 @@ std::unique_ptr<Form> makeComp4() {
     return std::make_unique<CardSquare>(CardSquareSetup{kComp4Form, kComp4Layout, questionfiles::File::Comp4,
                                                         CardRule::Flipping});
 }
+
+const WindowRegistration kWindows{
+    {.name = "comp4", .make = &makeComp4, .menu = "foundnum", .button = "Command1", .caption = "翻牌"},
+    {.name = "findnum", .make = &makeFindnum, .menu = "foundnum", .button = "Command2", .caption = "涂色"},
+};
+
+}  // namespace

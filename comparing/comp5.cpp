@@ -2,14 +2,13 @@
 // white ones on the right. Which are fewer, and how many fewer?
 #include <array>
 
-#include "comparing/choosing.h"
 #include "comparing/groupchoice.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
+#include "platform/windowlist.h"
 
 namespace {
 
-constexpr FontSpec kSong21{"华文中宋", 21.75, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 constexpr std::uint32_t kOliveYellow = 0x0000C0C0;
 
@@ -19,7 +18,7 @@ constexpr FormRow kForm{.name = "comp5", .caption = "白蘑菇和黑蘑菇哪个
 constexpr ControlRow yellowLabel(const char* name, const char* caption, int left, int top, int width, int height,
                                  unsigned extra = 0) {
     return {.name = name, .kind = Kind::Label, .caption = caption, .left = left, .top = top, .width = width,
-            .height = height, .font = kSong21, .fore = palette::Yellow, .style = kCentred | extra};
+            .height = height, .font = typeface::Song22, .fore = palette::Yellow, .style = kCentred | extra};
 }
 
 constexpr ControlRow black(const char* name, int left, int top, unsigned extra = style::Hidden) {
@@ -33,8 +32,7 @@ constexpr ControlRow white(const char* name, int left, int top, unsigned extra =
 }
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return {.name = name, .kind = Kind::Button, .caption = caption, .left = 8400, .top = top, .width = 975,
-            .height = 375, .font = typeface::Song12, .back = kOliveYellow, .style = style::Graphical};
+    return rows::graphicalButton(name, caption, 8400, top, 975, 375, kOliveYellow, typeface::Song12);
 }
 
 constexpr ControlRow kLayout[] = {
@@ -56,8 +54,7 @@ constexpr ControlRow kLayout[] = {
     white("Image23", 6600, 2400),
     white("Image24", 8760, 2160),
     white("Image25", 8880, 3840),
-    {.name = "Label3", .kind = Kind::Label, .left = 2040, .top = 5160, .width = 5535, .height = 735, .font = kSong21,
-     .fore = palette::Red, .style = kCentred},
+    rows::feedbackLabel("Label3", 2040, 5160, 5535, 735, typeface::Song22),
     button("Command1", "下一题", 4800),
     button("Command3", "帮助", 5400),
     button("Command2", "退出", 6000),
@@ -99,6 +96,9 @@ private:
     }
 };
 
-}  // namespace
+// `comp5` (白蘑菇和黑蘑菇哪个少): which mushrooms, and how many fewer
+const WindowRegistration kWindows{
+    {.name = "comp5", .make = &makeForm<Comp5>, .menu = "compare2", .button = "Command2", .caption = "哪个少"},
+};
 
-std::unique_ptr<Form> makeComp5() { return std::make_unique<Comp5>(); }
+}  // namespace

@@ -1,24 +1,23 @@
 // `comp6`: 1 to 12 radishes beside 12 to 42 green peppers. Are there a
 // little more peppers, or many more?
-#include "comparing/choosing.h"
 #include "comparing/comparison.h"
 #include "exercise/exercise.h"
 #include "exercise/style.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
-constexpr FontSpec kSong21{"华文中宋", 21.75, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 
 constexpr FormRow kForm{"comp6", "多一些还是多得多?", 6750, 5175, palette::CaptionText};
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label10", .kind = Kind::Label, .caption = "青椒比萝卜多一些？", .left = 1320, .top = 120, .width = 4215,
-     .height = 615, .font = kSong21, .fore = palette::Magenta, .style = kCentred},
+     .height = 615, .font = typeface::Song22, .fore = palette::Magenta, .style = kCentred},
     {.name = "Label20", .kind = Kind::Label, .caption = "还是多得多？", .left = 1920, .top = 600, .width = 3015,
-     .height = 615, .font = kSong21, .fore = palette::Magenta, .style = kCentred},
+     .height = 615, .font = typeface::Song22, .fore = palette::Magenta, .style = kCentred},
     {.name = "Pic1", .kind = Kind::PictureBox, .left = 480, .top = 1200, .width = 2535, .height = 2415,
      .back = palette::CaptionText, .style = style::NoBorder},
     {.name = "Pic2", .kind = Kind::PictureBox, .left = 3120, .top = 1200, .width = 3255, .height = 2415,
@@ -76,6 +75,9 @@ private:
     int m_peppers = 12;
 };
 
-}  // namespace
+// `comp6` (多一些还是多得多): a little or many more peppers
+const WindowRegistration kWindows{
+    {.name = "comp6", .make = &makeForm<Comp6>, .menu = "compare2", .button = "Command3", .caption = "多一些"},
+};
 
-std::unique_ptr<Form> makeComp6() { return std::make_unique<Comp6>(); }
+}  // namespace

@@ -1,13 +1,12 @@
 // `contrast`: a row of flowers over a row of radishes, 1 to 8 of each. Which
 // are more, and how many more?
-#include "comparing/choosing.h"
 #include "comparing/groupchoice.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
+#include "platform/windowlist.h"
 
 namespace {
 
-constexpr FontSpec kSong21{"华文中宋", 21.75, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 constexpr std::uint32_t kHighlightText = 0x8000000E, kPurple = 0x00C000C0;
 
@@ -16,7 +15,7 @@ constexpr FormRow kForm{"contrast", "比较哪个多?或一样多？", 7590, 588
 constexpr ControlRow greenLabel(const char* name, const char* caption, int left, int top, int width, int height,
                          unsigned extra = 0) {
     return {.name = name, .kind = Kind::Label, .caption = caption, .left = left, .top = top, .width = width,
-            .height = height, .font = kSong21, .fore = palette::DarkGreen, .style = kCentred | extra};
+            .height = height, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred | extra};
 }
 
 constexpr ControlRow panel(const char* name, int left, int top) {
@@ -38,7 +37,7 @@ constexpr ControlRow kLayout[] = {
      .font = typeface::Sans24, .fore = palette::DarkGreen, .style = style::Center | style::Hidden},
     panel("Picture1", 120, 2160),
     panel("Picture2", 120, 3240),
-    {.name = "Label3", .kind = Kind::Label, .left = 480, .top = 4800, .width = 5535, .height = 735, .font = kSong21,
+    {.name = "Label3", .kind = Kind::Label, .left = 480, .top = 4800, .width = 5535, .height = 735, .font = typeface::Song22,
      .fore = kPurple, .style = kCentred},
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6480, .top = 4440, .width = 975,
      .height = 375, .font = typeface::Song12, .back = 0x00FFC0C0, .style = style::Graphical},
@@ -85,6 +84,9 @@ private:
     }
 };
 
-}  // namespace
+// `contrast` (比较哪个多): flowers or radishes, and how many more
+const WindowRegistration kWindows{
+    {.name = "contrast", .make = &makeForm<Contrast>, .menu = "compare2", .button = "Command1", .caption = "哪个多"},
+};
 
-std::unique_ptr<Form> makeContrast() { return std::make_unique<Contrast>(); }
+}  // namespace

@@ -39,7 +39,7 @@ private:
     void chooseGroup(int group);
     void chooseEqual();
 
-    const GroupSetup& m_setup;
+    const GroupSetup m_setup;
     std::array<int, 2> m_counts{};
     int m_answer = 0;
 };

@@ -5,29 +5,22 @@
 #include <span>
 #include <vector>
 
-#include "comparing/choosing.h"
 #include "comparing/comparison.h"
 #include "exercise/exercise.h"
 #include "exercise/style.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
-constexpr FontSpec kSong15{"华文中宋", 15, true}, kSong21{"华文中宋", 21.75, true}, kSong26{"华文中宋", 26.25, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 constexpr std::uint32_t kLightGrey = 0x00E0E0E0, kGrey = 0x00C0C0C0;
 
 constexpr ControlRow panel(const char* name, int left, int top, int width, int height, std::uint32_t back,
                            std::uint32_t fore, std::uint32_t fill) {
     return {.name = name, .kind = Kind::PictureBox, .left = left, .top = top, .width = width, .height = height,
-            .font = {"MS Sans Serif", 8.25, false}, .fore = fore, .back = back, .fill = fill,
+            .font = typeface::SansPlain8, .fore = fore, .back = back, .fill = fill,
             .style = style::SolidFill};
-}
-
-constexpr ControlRow button(const char* name, const char* caption, int left, int top, int width, int height,
-                            FontSpec font, std::uint32_t back) {
-    return {.name = name, .kind = Kind::Button, .caption = caption, .left = left, .top = top, .width = width,
-            .height = height, .font = font, .back = back, .style = style::Graphical};
 }
 
 // The sea is only the background: nothing is drawn with the form's font and
@@ -43,10 +36,10 @@ constexpr ControlRow kCompareLayout[] = {
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = kCentred},
     panel("Picture1", 480, 960, 3135, 4215, palette::White, palette::Blue, palette::Blue),
     panel("Picture2", 3600, 960, 3135, 4215, palette::White, palette::Blue, palette::Yellow),
-    {.name = "Label2", .kind = Kind::Label, .left = 840, .top = 5400, .width = 4815, .height = 735, .font = kSong21,
+    {.name = "Label2", .kind = Kind::Label, .left = 840, .top = 5400, .width = 4815, .height = 735, .font = typeface::Song22,
      .fore = palette::Yellow, .style = kCentred},
-    button("Command1", "下一题", 6000, 5400, 1095, 375, kSong15, kLightGrey),
-    button("Command2", "退出", 6000, 5880, 1095, 375, kSong15, kLightGrey),
+    rows::graphicalButton("Command1", "下一题", 6000, 5400, 1095, 375, kLightGrey, typeface::Song15),
+    rows::graphicalButton("Command2", "退出", 6000, 5880, 1095, 375, kLightGrey, typeface::Song15),
 };
 
 constexpr FormRow kComp3Form{"comp3", "3个数比较大小", 7350, 6150, palette::InactiveCaptionText};
@@ -55,14 +48,13 @@ constexpr FormRow kComp3Form{"comp3", "3个数比较大小", 7350, 6150, palette
 // twips.
 constexpr ControlRow kComp3Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "哪个数最大？", .left = 2040, .top = 240, .width = 3255,
-     .height = 735, .font = kSong26, .fore = palette::Blue, .style = kCentred},
+     .height = 735, .font = typeface::Song26, .fore = palette::Blue, .style = kCentred},
     panel("Picture1", 240, 1320, 2295, 3255, kGrey, palette::Magenta, palette::Magenta),
     panel("Picture3", 2520, 1320, 2295, 3255, kGrey, palette::Yellow, palette::Yellow),
     panel("Picture2", 4800, 1320, 2295, 3255, kGrey, palette::Green, palette::Green),
-    {.name = "Label2", .kind = Kind::Label, .left = 720, .top = 5040, .width = 5055, .height = 735, .font = kSong21,
-     .fore = palette::Red, .style = kCentred},
-    button("Command1", "下一题", 6120, 4800, 1095, 495, typeface::Song14, palette::InactiveCaptionText),
-    button("Command2", "退出", 6120, 5520, 1095, 495, typeface::Song14, palette::InactiveCaptionText),
+    rows::feedbackLabel("Label2", 720, 5040, 5055, 735, typeface::Song22),
+    rows::graphicalButton("Command1", "下一题", 6120, 4800, 1095, 495, palette::InactiveCaptionText, typeface::Song14),
+    rows::graphicalButton("Command2", "退出", 6120, 5520, 1095, 495, palette::InactiveCaptionText, typeface::Song14),
 };
 
 // No sound, no help, and no open-question flag: every click on the right
@@ -124,11 +116,18 @@ private:
         }
     }
 
-    const PanelsSetup& m_setup;
+    const PanelsSetup m_setup;
     std::vector<int> m_numbers;
 };
 
-}  // namespace
-
 std::unique_ptr<Form> makeCompare() { return std::make_unique<NumberPanels>(kCompare); }
 std::unique_ptr<Form> makeComp3() { return std::make_unique<NumberPanels>(kComp3); }
+
+// `compare` (比较大小): which of two numbers is larger
+// `comp3` (3个数比较大小): which of three is the largest
+const WindowRegistration kWindows{
+    {.name = "compare", .make = &makeCompare, .menu = "comp", .button = "Command1", .caption = "2个数比较"},
+    {.name = "comp3", .make = &makeComp3, .menu = "comp", .button = "Command2", .caption = "3个数比较"},
+};
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "platform/programfiles.h"
 #include "platform/questiontable.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -128,6 +129,8 @@ private:
     int m_dragSource = 0;
 };
 
-}  // namespace
+const WindowRegistration kWindows{
+    {.name = "paixu", .make = &makeForm<Paixu>, .menu = "comp", .button = "Command3", .caption = "多个数排序"},
+};
 
-std::unique_ptr<Form> makePaixu() { return std::make_unique<Paixu>(); }
+}  // namespace

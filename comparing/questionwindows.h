@@ -7,10 +7,6 @@
 
 class Form;
 
-// The three windows that take their questions from a question file.
-std::unique_ptr<Form> makePaixu();
-std::unique_ptr<Form> makeFindnum();
-std::unique_ptr<Form> makeComp4();
 
 // Says in the window's feedback label why it has no questions to pose; the
 // label grows down to the window's lower edge to take the notice's two lines.

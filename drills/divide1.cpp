@@ -1,6 +1,7 @@
 // `divide1`: share 3, 6, 9, 12 or 15 apples equally among three baskets.
-#include "drills/sharingwindows.h"
+#include "drills/sharing.h"
 #include "exercise/style.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ const SharingSetup kSetup{
     .sentenceGap = "   3 = ",
 };
 
-}  // namespace
-
 std::unique_ptr<Form> makeDivide1() { return std::make_unique<SharingDrill>(kSetup); }
+
+const WindowRegistration kWindows{
+    {.name = "divide1", .make = &makeDivide1, .menu = "chengchu", .button = "Command1", .caption = "分苹果", .onExit = OnExit::Hide},
+};
+
+}  // namespace

@@ -1,6 +1,7 @@
 // `divide3`: share an even number of radishes, 2 to 20, between two rabbits.
-#include "drills/sharingwindows.h"
+#include "drills/sharing.h"
 #include "exercise/style.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -62,8 +63,6 @@ const SharingSetup kSetup{
     .sentenceGap = "     2 = ",
 };
 
-}  // namespace
-
 std::unique_ptr<Form> makeDivide3() {
     auto window = std::make_unique<SharingDrill>(kSetup);
     // The rabbits stand on the top edges of their boxes, in front of them.
@@ -71,3 +70,9 @@ std::unique_ptr<Form> makeDivide3() {
     window->control("Image2")->raise();
     return window;
 }
+
+const WindowRegistration kWindows{
+    {.name = "divide3", .make = &makeDivide3, .menu = "chengchu", .button = "Command4", .caption = "分萝卜"},
+};
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 using numtext::plain;
 
@@ -60,8 +61,7 @@ constexpr ControlRow kMultiply2Layout[] = {
      .width = 6495, .height = 735, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred},
     {.name = "output", .kind = Kind::TextBox, .left = 1680, .top = 4080, .width = 2535, .height = 615,
      .font = typeface::Sans24, .fore = palette::DarkGreen, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 5040, .width = 5175, .height = 615,
-     .font = typeface::Song22, .fore = palette::Red, .style = kCentred},
+    rows::feedbackLabel("Label2", 360, 5040, 5175, 615, typeface::Song22),
     rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, 0x00FFC0FF),
     rows::graphicalButton("Command2", "退出", 5880, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 120, 5040, 1290, 810),
@@ -80,8 +80,7 @@ constexpr ControlRow kDevide2Layout[] = {
     // enough to leave the first line readable above it.
     {.name = "output", .kind = Kind::TextBox, .left = 5400, .top = 600, .width = 615, .height = 495,
      .font = typeface::Sans18, .fore = palette::DarkGreen, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 240, .top = 4800, .width = 5175, .height = 615,
-     .font = typeface::Song22, .fore = palette::Red, .style = kCentred},
+    rows::feedbackLabel("Label2", 240, 4800, 5175, 615, typeface::Song22),
     rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, 0x00C0FFC0),
     rows::graphicalButton("Command2", "退出", 5760, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 0, 4800, 1290, 810),
@@ -117,7 +116,6 @@ protected:
     virtual void pose() {}
 
     const FruitGroups& groups() const { return m_groups; }
-    QString typed() const { return textBox("output")->text(); }
 
 private:
     void newQuestion() final {
@@ -141,12 +139,10 @@ private:
 class ProductWindow : public FruitGroupsWindow {
 public:
     ProductWindow() : FruitGroupsWindow(kMultiply2Form, kMultiply2Layout, kMultiply2Conventions, 1320) {
-        onKeyPress("output", [this](int code) {
-            if (code != 13)
-                return;
+        answerBox("output", [this](const QString& typed) {
             // Either order of the factors describes the groups.
             const ProductEquations eq = productEquations(groups());
-            judge(matching::equationText(typed(), {eq.perGroupFirst, eq.groupsFirst}));
+            return matching::equationText(typed, {eq.perGroupFirst, eq.groupsFirst});
         });
     }
 };
@@ -155,10 +151,7 @@ class SharingWindow : public FruitGroupsWindow {
 public:
     // The sentence takes the top of the window, so the groups sit one row lower.
     SharingWindow() : FruitGroupsWindow(kDevide2Form, kDevide2Layout, kDevide2Conventions, 1700) {
-        onKeyPress("output", [this](int code) {
-            if (code == 13)
-                judge(matching::exactText(typed(), groups().count));
-        });
+        answerBox("output", matching::exactText, [this] { return groups().count; });
     }
 
 private:
@@ -168,7 +161,9 @@ private:
     }
 };
 
-}  // namespace
+const WindowRegistration kWindows{
+    {.name = "multiply2", .make = &makeForm<ProductWindow>, .menu = "chengchu", .button = "Command2", .caption = "列算式"},
+    {.name = "devide2", .make = &makeForm<SharingWindow>, .menu = "chengchu", .button = "Command3", .caption = "分水果"},
+};
 
-std::unique_ptr<Form> makeMultiply2() { return std::make_unique<ProductWindow>(); }
-std::unique_ptr<Form> makeDevide2() { return std::make_unique<SharingWindow>(); }
+}  // namespace

@@ -36,7 +36,3 @@ ProductEquations productEquations(const FruitGroups& groups);
 
 // The sharing question: how many people the fruits go round.
 QString sharingSentence(const FruitGroups& groups);
-
-// `multiply2` (列乘法算式) and `devide2` (分水果).
-std::unique_ptr<Form> makeMultiply2();
-std::unique_ptr<Form> makeDevide2();

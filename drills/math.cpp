@@ -1,4 +1,3 @@
-#include "drills/math.h"
 
 #include <QRadioButton>
 
@@ -7,6 +6,7 @@
 #include "exercise/matching.h"
 #include "exercise/style.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -25,19 +25,19 @@ constexpr ControlRow kLayout[] = {
     {.name = "Frame1", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 240, .width = 1695,
      .height = 2655, .font = typeface::Song16, .fore = palette::Olive},
     {.name = "Option1", .kind = Kind::Option, .caption = "加法", .left = 360, .top = 360, .width = 1095, .height = 615,
-     .font = {"华文中宋", 15, true}, .fore = palette::Desktop, .in = "Frame1"},
+     .font = typeface::Song15, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "减法", .left = 360, .top = 840, .width = 1095, .height = 615,
-     .font = {"华文中宋", 15, true}, .fore = palette::Desktop, .in = "Frame1"},
+     .font = typeface::Song15, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option5", .kind = Kind::Option, .caption = "乘法", .left = 360, .top = 1440, .width = 1095,
-     .height = 495, .font = {"华文中宋", 15, true}, .fore = palette::Desktop, .in = "Frame1"},
+     .height = 495, .font = typeface::Song15, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option6", .kind = Kind::Option, .caption = "除法", .left = 360, .top = 1920, .width = 1095,
      .height = 495, .font = typeface::Song16, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Frame2", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 3120, .width = 1695,
      .height = 2415, .font = typeface::Song16, .fore = palette::Olive},
     {.name = "Option3", .kind = Kind::Option, .caption = "0--20", .left = 240, .top = 600, .width = 1215,
-     .height = 495, .font = {"MS Sans Serif", 13.5, true}, .fore = palette::Desktop, .in = "Frame2"},
+     .height = 495, .font = typeface::Sans14, .fore = palette::Desktop, .in = "Frame2"},
     {.name = "Option4", .kind = Kind::Option, .caption = "20-100", .left = 240, .top = 1440, .width = 1335,
-     .height = 735, .font = {"MS Sans Serif", 13.5, true}, .fore = palette::Desktop, .in = "Frame2"},
+     .height = 735, .font = typeface::Sans14, .fore = palette::Desktop, .in = "Frame2"},
     rows::commandButton("next", "下一题", 720, 4680, 975, 495),
     rows::commandButton("Command1", "帮助", 2160, 4680, 975, 495),
     rows::commandButton("exit", "退出", 3600, 4680, 975, 495),
@@ -64,10 +64,7 @@ public:
         onClick("Option6", [this] { m_operation = "/"; });
         onClick("Option3", [this] { m_rangeCode = "10"; });
         onClick("Option4", [this] { m_rangeCode = "100"; });
-        onKeyPress("output", [this](int code) {
-            if (code == 13)
-                judge(matching::exactText(textBox("output")->text(), m_answer));
-        });
+        answerBox("output", matching::exactText, [this] { return m_answer; });
     }
 
 private:
@@ -99,6 +96,8 @@ private:
     int m_answer = 0;
 };
 
-}  // namespace
+const WindowRegistration kWindows{
+    {.name = "math", .make = &makeForm<MathDrill>, .menu = "formula", .button = "Command1", .caption = "加减乘除", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeMath() { return std::make_unique<MathDrill>(); }
+}  // namespace

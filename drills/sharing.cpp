@@ -21,10 +21,7 @@ SharingDrill::SharingDrill(const SharingSetup& setup)
     });
     for (int k = 0; k < setup.shares; ++k)
         onDragOver(setup.targets[k], [this, k](QWidget*, double, double, int) { moveOneThing(k); });
-    onKeyPress("output", [this](int code) {
-        if (code == 13)
-            checkAnswer();
-    });
+    onEnter("output", [this] { checkAnswer(); });
 }
 
 void SharingDrill::newQuestion() {

@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 using numtext::plain;
 
@@ -38,13 +39,11 @@ TimesTableQuestion timesTableQuestion(TimesTable kind, int first, int second) {
 
 namespace {
 
-constexpr FontSpec kSong10{"华文中宋", 10.5, true}, kKeypad{"MS Sans Serif", 8.25, true};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 
 // One key of the 3 x 3 pad of start buttons.
 constexpr ControlRow startButton(const char* name, const char* caption, int left, int top) {
-    return {.name = name, .kind = Kind::Button, .caption = caption, .left = left, .top = top, .width = 375,
-            .height = 375, .font = kKeypad};
+    return rows::commandButton(name, caption, left, top, 375, 375, typeface::Sans8);
 }
 
 constexpr FormRow kMultiplyForm{"multiply", "乘法口诀", 5415, 4470};
@@ -64,11 +63,11 @@ constexpr ControlRow kMultiplyLayout[] = {
     startButton("a8", "8", 600, 1320),
     startButton("a9", "9", 960, 1320),
     {.name = "Frame1", .kind = Kind::Frame, .caption = "出题方式", .left = 120, .top = 1920, .width = 1215,
-     .height = 1335, .font = kSong10, .fore = palette::Blue},
+     .height = 1335, .font = typeface::Song10, .fore = palette::Blue},
     {.name = "Option1", .kind = Kind::Option, .caption = "顺序", .left = 120, .top = 360, .width = 855,
-     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
+     .height = 375, .font = typeface::Song10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "随机", .left = 120, .top = 720, .width = 855,
-     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
+     .height = 375, .font = typeface::Song10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Label1", .kind = Kind::Label, .left = 1800, .top = 1920, .width = 1695, .height = 495,
      .font = typeface::Sans24, .style = kCentred},
     {.name = "output", .kind = Kind::TextBox, .left = 3600, .top = 1800, .width = 735, .height = 675,
@@ -99,11 +98,11 @@ constexpr ControlRow kChufaLayout[] = {
     startButton("a8", "8", 480, 1200),
     startButton("a9", "9", 840, 1200),
     {.name = "Frame1", .kind = Kind::Frame, .caption = "出题方式", .left = 0, .top = 1800, .width = 1215,
-     .height = 1335, .font = kSong10, .fore = palette::Blue},
+     .height = 1335, .font = typeface::Song10, .fore = palette::Blue},
     {.name = "Option1", .kind = Kind::Option, .caption = "顺序", .left = 120, .top = 360, .width = 855,
-     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
+     .height = 375, .font = typeface::Song10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "随机", .left = 120, .top = 720, .width = 855,
-     .height = 375, .font = kSong10, .fore = palette::Black, .in = "Frame1"},
+     .height = 375, .font = typeface::Song10, .fore = palette::Black, .in = "Frame1"},
     {.name = "Label1", .kind = Kind::Label, .left = 2040, .top = 1560, .width = 2775, .height = 495,
      .font = typeface::Sans24, .style = kCentred},
     {.name = "output", .kind = Kind::TextBox, .left = 3120, .top = 1440, .width = 735, .height = 675,
@@ -136,10 +135,7 @@ public:
         for (int table = 1; table <= 9; ++table)
             onClick(QStringLiteral("a%1").arg(table), [this, table] { m_factors.startAt(table); });
         onClick("Option1", [this] { m_factors.startOver(); });
-        onKeyPress("output", [this](int code) {
-            if (code == 13)
-                judge(matching::exactText(textBox("output")->text(), m_answer));
-        });
+        answerBox("output", matching::exactText, [this] { return m_answer; });
     }
 
 private:
@@ -170,8 +166,6 @@ private:
     int m_answer = 0;
 };
 
-}  // namespace
-
 std::unique_ptr<Form> makeMultiply() {
     return std::make_unique<TimesTableDrill>(kMultiplyForm, kMultiplyLayout, TimesTable::Multiply);
 }
@@ -179,3 +173,10 @@ std::unique_ptr<Form> makeMultiply() {
 std::unique_ptr<Form> makeChufa() {
     return std::make_unique<TimesTableDrill>(kChufaForm, kChufaLayout, TimesTable::Divide);
 }
+
+const WindowRegistration kWindows{
+    {.name = "multiply", .make = &makeMultiply, .menu = "formula", .button = "Command2", .caption = "乘法口诀"},
+    {.name = "chufa", .make = &makeChufa, .menu = "formula", .button = "Command3", .caption = "除法口诀"},
+};
+
+}  // namespace

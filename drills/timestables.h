@@ -35,7 +35,3 @@ struct TimesTableQuestion {
 };
 
 TimesTableQuestion timesTableQuestion(TimesTable kind, int first, int second);
-
-// The times-table drills `multiply` (乘法口诀) and `chufa` (除法口诀).
-std::unique_ptr<Form> makeMultiply();
-std::unique_ptr<Form> makeChufa();

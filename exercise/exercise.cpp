@@ -35,12 +35,13 @@ void Exercise::activate() {
 }
 
 void Exercise::answerBox(const char* box, Rule rule, std::function<double()> expected) {
+    answerBox(box, [rule, expected = std::move(expected)](const QString& typed) { return rule(typed, expected()); });
+}
+
+void Exercise::answerBox(const char* box, std::function<bool(const QString&)> matches) {
     const QString name = QString::fromUtf8(box);
     QLineEdit* edit = textBox(name);
-    onKeyPress(name, [this, edit, rule, expected = std::move(expected)](int code) {
-        if (code == 13)
-            judge(rule(edit->text(), expected()));
-    });
+    onEnter(name, [this, edit, matches = std::move(matches)] { judge(matches(edit->text())); });
 }
 
 void Exercise::stepBox(const char* box, const char* nextBox, Rule rule, std::function<double()> expected) {
@@ -48,8 +49,8 @@ void Exercise::stepBox(const char* box, const char* nextBox, Rule rule, std::fun
     const QString next = QString::fromUtf8(nextBox);
     QLineEdit* edit = textBox(name);
     control(next);
-    onKeyPress(name, [this, edit, next, rule, expected = std::move(expected)](int code) {
-        if (code != 13 || (m_conventions.answerOpenFlag && !m_answerOpen))
+    onEnter(name, [this, edit, next, rule, expected = std::move(expected)] {
+        if (m_conventions.answerOpenFlag && !m_answerOpen)
             return;
         if (rule(edit->text(), expected())) {
             setFeedback(kStepText);
@@ -77,6 +78,7 @@ void Exercise::rightAnswer() {
         sound().setCommand(QStringLiteral("prev"));
     }
     m_answerOpen = false;
+    rewarded(tenth);
 }
 
 void Exercise::wrongAnswer(const char* text) {

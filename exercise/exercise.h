@@ -31,6 +31,9 @@ public:
     void activate() final;
 
     bool isAnswerOpen() const { return m_answerOpen; }
+    // The window's row of the conventions: its feedback label, texts and
+    // the controls of "下一题", "帮助" and "退出".
+    const Conventions& conventions() const { return m_conventions; }
     int rightCount() const { return m_rightCount.count(); }
 
     // How a typed text is held against the expected number.
@@ -50,6 +53,9 @@ protected:
     // Enter in `box` judges its text by `rule` against `expected()` and counts
     // a right answer in the set of ten.
     void answerBox(const char* box, Rule rule, std::function<double()> expected);
+    // The same, for answers that are not one number (an equation, one of
+    // several): `matches` says whether the typed text is right.
+    void answerBox(const char* box, std::function<bool(const QString& typed)> matches);
     // A step box: Enter judges this box alone. A match says "对了，继续做！" and
     // moves on to `nextBox`; it neither counts, nor sounds, nor closes the
     // question.
@@ -60,6 +66,9 @@ protected:
     void judge(bool matched);
     // A counted right answer: praise, the sound cue, the set of ten.
     void rightAnswer();
+    // What a window adds to a counted right answer, after its praise;
+    // `hundred` when it was the tenth of a set.
+    virtual void rewarded(bool hundred) { (void)hundred; }
     void wrongAnswer(const char* text = nullptr);
     void setFeedback(const QString& text);
     void openQuestion() { m_answerOpen = true; }
@@ -68,8 +77,6 @@ protected:
     // The way back: close the player (and question file), then hide or unload
     // the window and show the menu that opened it, as the navigation map says.
     void leave();
-
-    const Conventions& conventions() const { return m_conventions; }
 
 private:
     // Kept by value: a window may describe itself with a temporary.

@@ -35,23 +35,33 @@ inline constexpr std::uint32_t Tooltip = 0x80000018;
 
 // The faces of the layouts, bold unless said otherwise.
 namespace typeface {
+inline constexpr FontSpec Song10{"华文中宋", 10.5, true};
 inline constexpr FontSpec Song12{"华文中宋", 12, true};
 inline constexpr FontSpec Song14{"华文中宋", 14.25, true};
+inline constexpr FontSpec Song15{"华文中宋", 15, true};
 inline constexpr FontSpec Song16{"华文中宋", 15.75, true};
 inline constexpr FontSpec Song18{"华文中宋", 18, true};
+inline constexpr FontSpec Song20{"华文中宋", 20.25, true};
 inline constexpr FontSpec Song22{"华文中宋", 21.75, true};
 inline constexpr FontSpec Song24{"华文中宋", 24, true};
+inline constexpr FontSpec Song26{"华文中宋", 26.25, true};
+inline constexpr FontSpec Sans8{"MS Sans Serif", 8.25, true};
+inline constexpr FontSpec Sans14{"MS Sans Serif", 13.5, true};
 inline constexpr FontSpec Sans18{"MS Sans Serif", 18, true};
 inline constexpr FontSpec Sans24{"MS Sans Serif", 24, true};
+// The plain face of the controls that name none.
+inline constexpr FontSpec SansPlain8{"MS Sans Serif", 8.25, false};
 }  // namespace typeface
 
 // Rows that nearly every exercise window has.
 namespace rows {
 
-// The feedback label: red, transparent, centred, "华文中宋" 18 bold.
-constexpr ControlRow feedbackLabel(const char* name, int left, int top, int width, int height) {
+// The feedback label: red, transparent, centred, "华文中宋" 18 bold unless the
+// window says otherwise.
+constexpr ControlRow feedbackLabel(const char* name, int left, int top, int width, int height,
+                                   FontSpec font = typeface::Song18) {
     return {.name = name, .kind = Kind::Label, .left = left, .top = top, .width = width, .height = height,
-            .font = typeface::Song18, .fore = palette::Red, .style = style::Transparent | style::Center};
+            .font = font, .fore = palette::Red, .style = style::Transparent | style::Center};
 }
 
 // A standard command button ("下一题", "退出", "帮助").

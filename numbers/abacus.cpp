@@ -4,9 +4,9 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ constexpr ControlRow place(const char* name, const char* caption, int left, int 
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "这个数是多少？", .left = 960, .top = 120, .width = 3495,
-     .height = 735, .font = {"华文中宋", 21.75, true}, .fore = palette::Blue,
+     .height = 735, .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center},
     rod("Picture1", 1680, palette::Red),
     rod("Picture2", 2520, palette::Black),
@@ -86,6 +86,9 @@ private:
     int m_onesBeads = 0;
 };
 
-}  // namespace
+// `abacus` (算盘): read a two-rod abacus
+const WindowRegistration kWindows{
+    {.name = "abacus", .make = &makeForm<Abacus>, .menu = "mathmain", .button = "Command4", .caption = "算盘", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeAbacus() { return std::make_unique<Abacus>(); }
+}  // namespace

@@ -4,9 +4,9 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -17,8 +17,7 @@ constexpr FormRow kForm{.name = "count2", .caption = "数鸭子", .width = 9585,
 constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return {.name = name, .kind = Kind::Button, .caption = caption, .left = 8040, .top = top, .width = 1095,
-            .height = 375, .font = typeface::Song14, .back = kLightGreen, .style = style::Graphical};
+    return rows::graphicalButton(name, caption, 8040, top, 1095, 375, kLightGreen);
 }
 
 // Every duck is the same picture at its own place on the water; the first
@@ -33,8 +32,7 @@ constexpr ControlRow kLayout[] = {
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
     {.name = "output", .kind = Kind::TextBox, .left = 5880, .top = 480, .width = 615, .height = 495,
      .font = typeface::Sans18, .fore = palette::Black, .back = kLightGreen, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 1800, .top = 1200, .width = 4935, .height = 615,
-     .font = {"华文中宋", 21.75, true}, .fore = palette::Red, .style = style::Transparent | style::Center},
+    rows::feedbackLabel("Label2", 1800, 1200, 4935, 615, typeface::Song22),
     button("Command1", "下一题", 480),
     button("Command2", "退出", 1080),
     duck("Image1", 2520, 6600),
@@ -79,6 +77,9 @@ private:
     int m_answer = 0;
 };
 
-}  // namespace
+// `count2` (数鸭子): count 1 to 10 ducks on the river
+const WindowRegistration kWindows{
+    {.name = "count2", .make = &makeForm<CountDucks>, .menu = "number", .button = "Command2", .caption = "数鸭子", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeCount2() { return std::make_unique<CountDucks>(); }
+}  // namespace

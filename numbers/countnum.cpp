@@ -4,9 +4,9 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Pic", .kind = Kind::PictureBox, .left = 240, .top = 960, .width = 6135, .height = 3735,
      .back = palette::CaptionText, .fill = palette::Menu},
     {.name = "Label2", .kind = Kind::Label, .caption = "一共有几只？", .left = 720, .top = 4800, .width = 2535,
-     .height = 615, .font = {"华文中宋", 20.25, true}, .fore = palette::Blue,
+     .height = 615, .font = typeface::Song20, .fore = palette::Blue,
      .style = style::Transparent | style::Center},
     rows::answerBox("output", 3480, 4800, 735, 615),
     rows::feedbackLabel("Label3", 720, 5520, 3855, 615),
@@ -59,6 +59,9 @@ private:
     int m_answer = 0;
 };
 
-}  // namespace
+// `countnum` (数青蛙): count 1 to 40 frogs
+const WindowRegistration kWindows{
+    {.name = "countnum", .make = &makeForm<CountFrogs>, .menu = "number", .button = "Command1", .caption = "数青蛙"},
+};
 
-std::unique_ptr<Form> makeCountnum() { return std::make_unique<CountFrogs>(); }
+}  // namespace

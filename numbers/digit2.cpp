@@ -5,10 +5,10 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr ControlRow bar(const char* name, int n, std::uint32_t fill) {
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "43可以分成    个十和     个一", .left = 0, .top = 240,
-     .width = 6255, .height = 615, .font = {"华文中宋", 21.75, true}, .fore = palette::Blue,
+     .width = 6255, .height = 615, .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center},
     rows::answerBox("output1", 2520, 240, 495, 495),
     rows::answerBox("output2", 4560, 240, 495, 495),
@@ -94,6 +94,9 @@ private:
     int m_ones = 0;
 };
 
-}  // namespace
+// `digit2` (两位数): tens and ones
+const WindowRegistration kWindows{
+    {.name = "digit2", .make = &makeForm<TensAndOnes>, .menu = "number", .button = "Command3", .caption = "两位数"},
+};
 
-std::unique_ptr<Form> makeDigit2() { return std::make_unique<TensAndOnes>(); }
+}  // namespace

@@ -3,11 +3,11 @@
 
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "numbers/star.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ public:
     Neighbours() : StarExercise(kForm, kLayout, kConventions) {
         // Each box is judged on its own; only the number after counts.
         stepBox("input1", "input2", matching::exactText, [this] { return m_middle - 1; });
-        starredAnswerBox("input2", matching::exactText, [this] { return m_middle + 1; });
+        answerBox("input2", matching::exactText, [this] { return m_middle + 1; });
     }
 
 private:
@@ -55,6 +55,9 @@ private:
     int m_middle = 0;
 };
 
-}  // namespace
+// `neighbour` (相邻数): the numbers before and after
+const WindowRegistration kWindows{
+    {.name = "neighbour", .make = &makeForm<Neighbours>, .menu = "rule1", .button = "Command3", .caption = "相邻数", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeNeighbour() { return std::make_unique<Neighbours>(); }
+}  // namespace

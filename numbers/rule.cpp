@@ -5,16 +5,15 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
 constexpr FormRow kForm{.name = "rule", .caption = "找规律", .width = 7980, .height = 5655,
                         .back = palette::CaptionText, .fore = palette::Black};
 
-constexpr FontSpec kSong2025{"华文中宋", 20.25, true};
 
 // The hidden images hold the fruit pictures, one per row.
 constexpr ControlRow fruit(const char* name, const char* picture, int top, int width, int height) {
@@ -24,11 +23,10 @@ constexpr ControlRow fruit(const char* name, const char* picture, int top, int w
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "每次多几个水果？", .left = 1680, .top = 240, .width = 3615,
-     .height = 615, .font = {"华文中宋", 21.75, true}, .fore = palette::Magenta,
+     .height = 615, .font = typeface::Song22, .fore = palette::Magenta,
      .style = style::Transparent | style::Center},
     rows::answerBox("output", 5400, 240, 615, 555, typeface::Sans18, palette::Magenta),
-    {.name = "Label2", .kind = Kind::Label, .left = 960, .top = 4800, .width = 4455, .height = 615, .font = kSong2025,
-     .fore = palette::Red, .style = style::Transparent | style::Center},
+    rows::feedbackLabel("Label2", 960, 4800, 4455, 615, typeface::Song20),
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6480, .top = 4320, .width = 1095,
      .height = 495, .font = typeface::Song14, .back = 0x00FFC0FF, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6480, .top = 5040, .width = 1095,
@@ -78,6 +76,9 @@ private:
     int m_step = 1;
 };
 
-}  // namespace
+// `rule` (找规律): rows of fruit growing by a step
+const WindowRegistration kWindows{
+    {.name = "rule", .make = &makeForm<FruitPattern>, .menu = "rule1", .button = "Command1", .caption = "找规律"},
+};
 
-std::unique_ptr<Form> makeRule() { return std::make_unique<FruitPattern>(); }
+}  // namespace

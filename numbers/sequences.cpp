@@ -7,11 +7,11 @@
 
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "numbers/numberwindows.h"
 #include "numbers/star.h"
 #include "platform/numtext.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 NumberRun drawCountingRun(RandomSource& random) {
     const int start = random.draw(95, 1);
@@ -62,7 +62,7 @@ public:
     FillInTheRun() : StarExercise(kTianshuForm, kTianshuLayout, kConventions) {
         stepBox("input2", "input4", matching::exactText, [this] { return m_run.at(1); });
         stepBox("input4", "input5", matching::exactText, [this] { return m_run.at(3); });
-        starredAnswerBox("input5", matching::exactText, [this] { return m_run.at(4); });
+        answerBox("input5", matching::exactText, [this] { return m_run.at(4); });
     }
 
 private:
@@ -88,7 +88,6 @@ private:
 constexpr FormRow kRule2Form{.name = "rule2", .caption = "按规律填写门牌号", .width = 7515, .height = 5895,
                              .back = palette::CaptionText, .fore = palette::DarkGreen};
 
-constexpr FontSpec kSong15{"华文中宋", 15, true};
 // The house numbers are printed in the form's own face, made bold and large.
 constexpr FontSpec kHouseNumberFont{nullptr, 24, true};
 
@@ -98,16 +97,16 @@ constexpr ControlRow houseBox(const char* name, int left) {
 
 constexpr ControlRow kRule2Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "按规律填写门牌号", .left = 1680, .top = 240, .width = 3975,
-     .height = 615, .font = {"华文中宋", 21.75, true}, .fore = palette::DarkGreen,
+     .height = 615, .font = typeface::Song22, .fore = palette::DarkGreen,
      .style = style::Transparent | style::Center},
     houseBox("input1", 840),
     houseBox("input2", 3360),
     houseBox("input3", 5880),
     rows::feedbackLabel("Label2", 1200, 4920, 4695, 615),
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6240, .top = 4560, .width = 1095,
-     .height = 495, .font = kSong15, .back = 0x00C0FFC0, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = 0x00C0FFC0, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6240, .top = 5280, .width = 1095,
-     .height = 495, .font = kSong15, .back = 0x00C0FFFF, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = 0x00C0FFFF, .style = style::Graphical},
     // The source of the painted houses, never shown itself.
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 4800, .width = 1425, .height = 900,
      .style = style::Hidden, .picture = "numbers.house"},
@@ -161,7 +160,11 @@ private:
     NumberRun m_run;
 };
 
-}  // namespace
+// `rule2` (门牌号): continue the house numbers
+// `tianshu` (填数): continue a run counting by one
+const WindowRegistration kWindows{
+    {.name = "rule2", .make = &makeForm<HouseNumbers>, .menu = "rule1", .button = "Command2", .caption = "门牌号"},
+    {.name = "tianshu", .make = &makeForm<FillInTheRun>, .menu = "rule1", .button = "Command4", .caption = "填数"},
+};
 
-std::unique_ptr<Form> makeTianshu() { return std::make_unique<FillInTheRun>(); }
-std::unique_ptr<Form> makeRule2() { return std::make_unique<HouseNumbers>(); }
+}  // namespace

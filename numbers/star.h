@@ -7,10 +7,14 @@
 // instead, without the star.
 class StarExercise : public Exercise {
 protected:
-    using Exercise::Exercise;
+    StarExercise(const FormRow& form, std::span<const ControlRow> layout, const Conventions& conventions)
+        : Exercise(form, layout, conventions) {
+        image(QStringLiteral("Image1"));
+    }
 
-    // Enter in `box` judges its text like an answer box and shows the star
-    // with every counted right answer but the tenth.
-    void starredAnswerBox(const char* box, Rule rule, std::function<double()> expected);
+    void rewarded(bool hundred) override {
+        if (!hundred)
+            setShown(QStringLiteral("Image1"), true);
+    }
     void hideStar() { setShown(QStringLiteral("Image1"), false); }
 };

@@ -5,6 +5,7 @@
 
 #include "platform/numtext.h"
 #include "platform/pictures.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 
 void Canvas::add(DrawOp op) {
@@ -67,6 +68,8 @@ void Canvas::filledBox(double x1, double y1, double x2, double y2, QColor color)
 }
 
 void Canvas::paintPicture(const QString& picture, double x, double y) {
+    if (!pictures::has(picture))
+        reportBadName(owner.toUtf8() + ": no picture named \"" + picture.toUtf8() + '"');
     DrawOp op;
     op.type = DrawOp::Type::Picture;
     op.picture = picture;

@@ -31,6 +31,8 @@ struct DrawOp {
 // the fill colour when the fill is solid and left open when it is not.
 class Canvas {
 public:
+    // The window and control the surface belongs to, for naming it in reports.
+    QString owner;
     void cls();
     // A circle or ellipse centred at (x, y); the aspect is height over width.
     void circle(double x, double y, double radius, double aspect = 1.0);
@@ -44,6 +46,7 @@ public:
     // A box filled all over with one colour, whatever the fill state.
     void filledBox(double x1, double y1, double x2, double y2, QColor color);
     // Copies a picture at its own size with its top-left corner at (x, y).
+    // A name the picture library does not know is reported with `owner`.
     void paintPicture(const QString& picture, double x, double y);
     // Prints at (CurrentX, CurrentY) and moves to the start of the next line.
     void print(const QString& text);

@@ -115,20 +115,15 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
-        auto it = m_keys.constFind(watched);
-        if (it == m_keys.constEnd())
+        if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
             return false;
-        int code = 0;
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
-            code = 13;
-        else if (!ke->text().isEmpty())
-            code = ke->text().at(0).unicode();
-        if (code == 0)
+        auto it = m_enters.constFind(watched);
+        if (it == m_enters.constEnd())
             return false;
+        // A copy: the handler may unload the window.
         const auto handler = *it;
-        handler(code);
-        // Enter has done its work; every other key takes its ordinary effect.
-        return code == 13;
+        handler();
+        return true;
     }
     case QEvent::FocusIn: {
         if (auto it = m_focus.constFind(watched); it != m_focus.constEnd()) {

@@ -24,9 +24,12 @@ Form::Form(const FormRow& form, std::span<const ControlRow> layout)
     setWindowTitle(QString::fromUtf8(form.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_backColor = form.back == colors::Unset ? colors::fromStored(0x8000000Fu) : colors::fromStored(form.back);
-    if (form.picture)
+    if (form.picture) {
         m_background = QString::fromUtf8(form.picture);
+        checkPicture(m_background, QStringLiteral("its background"));
+    }
     m_canvas.changed = [this] { update(); };
+    m_canvas.owner = QStringLiteral("window ") + m_name;
     m_canvas.font = form.font;
     if (form.fore != colors::Unset)
         m_canvas.foreColor = colors::fromStored(form.fore);
@@ -137,10 +140,7 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::unknownName(const QString& name) const {
-    const QByteArray message = "window " + m_name.toUtf8() + ": no control named \"" + name.toUtf8() + '"';
-    if (services().strictNames)
-        qFatal("%s", message.constData());
-    qWarning("%s", message.constData());
+    reportBadName("window " + m_name.toUtf8() + ": no control named \"" + name.toUtf8() + '"');
 }
 
 QWidget* Form::control(const QString& name) const {
@@ -149,15 +149,59 @@ QWidget* Form::control(const QString& name) const {
         unknownName(name);
     return w;
 }
-QLabel* Form::label(const QString& name) const { return qobject_cast<QLabel*>(control(name)); }
-QPushButton* Form::button(const QString& name) const { return qobject_cast<QPushButton*>(control(name)); }
-QLineEdit* Form::textBox(const QString& name) const { return qobject_cast<QLineEdit*>(control(name)); }
-QRadioButton* Form::option(const QString& name) const { return qobject_cast<QRadioButton*>(control(name)); }
-QGroupBox* Form::frame(const QString& name) const { return qobject_cast<QGroupBox*>(control(name)); }
-PictureBox* Form::pictureBox(const QString& name) const { return dynamic_cast<PictureBox*>(control(name)); }
-ImageBox* Form::image(const QString& name) const { return dynamic_cast<ImageBox*>(control(name)); }
-Animation* Form::animation(const QString& name) const { return dynamic_cast<Animation*>(control(name)); }
-BarChart* Form::chart(const QString& name) const { return qobject_cast<BarChart*>(control(name)); }
+namespace {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label: return "a label";
+    case Kind::Button: return "a button";
+    case Kind::TextBox: return "a text box";
+    case Kind::Option: return "an option button";
+    case Kind::Frame: return "a frame";
+    case Kind::PictureBox: return "a picture box";
+    case Kind::Image: return "an image";
+    case Kind::Animation: return "an animation";
+    case Kind::Sound: return "a sound player";
+    case Kind::Timer: return "a timer";
+    case Kind::Chart: return "a chart";
+    }
+    return "a control";
+}
+
+}  // namespace
+
+void Form::wrongKind(const QString& name, Kind wanted) const {
+    reportBadName("window " + m_name.toUtf8() + ": " + name.toUtf8() + " is " + kindName(m_kinds.value(name)) +
+                  ", not " + kindName(wanted));
+}
+
+void Form::checkPicture(const QString& picture, const QString& usedBy) const {
+    if (!pictures::has(picture))
+        reportBadName("window " + m_name.toUtf8() + ": " + usedBy.toUtf8() + " names no picture \"" +
+                      picture.toUtf8() + '"');
+}
+
+template <class T>
+T* Form::typed(const QString& name, Kind kind) const {
+    QWidget* w = control(name);
+    if (!w)
+        return nullptr;
+    if (m_kinds.value(name) != kind) {
+        wrongKind(name, kind);
+        return nullptr;
+    }
+    return dynamic_cast<T*>(w);
+}
+
+QLabel* Form::label(const QString& name) const { return typed<QLabel>(name, Kind::Label); }
+QPushButton* Form::button(const QString& name) const { return typed<QPushButton>(name, Kind::Button); }
+QLineEdit* Form::textBox(const QString& name) const { return typed<QLineEdit>(name, Kind::TextBox); }
+QRadioButton* Form::option(const QString& name) const { return typed<QRadioButton>(name, Kind::Option); }
+QGroupBox* Form::frame(const QString& name) const { return typed<QGroupBox>(name, Kind::Frame); }
+PictureBox* Form::pictureBox(const QString& name) const { return typed<PictureBox>(name, Kind::PictureBox); }
+ImageBox* Form::image(const QString& name) const { return typed<ImageBox>(name, Kind::Image); }
+Animation* Form::animation(const QString& name) const { return typed<Animation>(name, Kind::Animation); }
+BarChart* Form::chart(const QString& name) const { return typed<BarChart>(name, Kind::Chart); }
 Timer* Form::timer(const QString& name) const {
     Timer* t = m_timers.value(name, nullptr);
     if (!t)
@@ -317,6 +361,7 @@ void Form::setPicture(const QString& name, const QString& picture) {
     Placed* p = placed(name);
     if (!img || !p)
         return;
+    checkPicture(picture, name);
     img->setPicture(picture);
     const QSize size = pictures::designSize(picture);
     if (size.isValid())
@@ -350,9 +395,9 @@ void Form::runClicks(QObject* control) {
         handler();
 }
 
-void Form::onKeyPress(const QString& name, std::function<void(int)> handler) {
-    if (QWidget* w = control(name))
-        m_keys.insert(w, std::move(handler));
+void Form::onEnter(const QString& name, std::function<void()> handler) {
+    if (QLineEdit* box = textBox(name))
+        m_enters.insert(box, std::move(handler));
 }
 
 void Form::onGotFocus(const QString& name, std::function<void()> handler) {

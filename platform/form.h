@@ -25,9 +25,11 @@ class FormManager;
 // Everything is placed in twips; the form turns them into pixels at the
 // current scale, so a resized window scales its whole content uniformly.
 //
-// A control name that names no control of the form is a programming error:
-// where names are checked (tests and debug builds) it stops the program at
-// once, naming the window and the name, instead of leaving a dead window.
+// A control name that names no control of the form, a control used as a kind
+// it is not, and a picture name the picture library does not know are
+// programming errors: where names are checked (every build but the packaged
+// release) they stop the program at once, naming the window and the name,
+// instead of leaving a dead window.
 class Form : public QWidget {
     Q_OBJECT
     // The form's kept drawing, one operation a line (see Canvas::describe).
@@ -50,7 +52,7 @@ public:
     // What closing the window through its title bar does.
     std::function<void()> onTitleBarClose;
 
-    // Controls by name.
+    // Controls by name, each typed lookup of the kind it returns.
     QWidget* control(const QString& name) const;
     bool hasControl(const QString& name) const { return m_widgets.contains(name) || m_timers.contains(name); }
     QLabel* label(const QString& name) const;
@@ -90,7 +92,8 @@ public:
     // Event handlers, wired by control name. Every kind of control treats a
     // second handler of an event alike: it runs after the ones before it.
     void onClick(const QString& name, std::function<void()> handler);
-    void onKeyPress(const QString& name, std::function<void(int code)> handler);
+    // Enter pressed in a text box: the one way a typed answer is given.
+    void onEnter(const QString& name, std::function<void()> handler);
     void onGotFocus(const QString& name, std::function<void()> handler);
     void onMouseDown(const QString& name, std::function<void(int button, int shift, double x, double y)> handler);
     // DragOver of a drop target: the dragged control, the pointer in twips of
@@ -127,8 +130,13 @@ private:
     const Placed* placed(const QString& name) const;
     void dragMove(QWidget* from, QPointF pos);
     void runClicks(QObject* control);
-    // Reports a name that names no control; see the class comment.
+    // Report a name that names no control, a control of another kind than
+    // it is used as, and an unknown picture; see the class comment.
     void unknownName(const QString& name) const;
+    void wrongKind(const QString& name, Kind wanted) const;
+    void checkPicture(const QString& picture, const QString& usedBy) const;
+    template <class T>
+    T* typed(const QString& name, Kind kind) const;
 
     QString m_name;
     QSize m_designTwips;
@@ -137,11 +145,12 @@ private:
     FontSpec m_font;  // taken by the controls that name no font
     std::vector<Placed> m_placed;
     QHash<QString, QWidget*> m_widgets;
+    QHash<QString, Kind> m_kinds;
     QHash<QString, Timer*> m_timers;
     std::vector<SoundPlayer*> m_sounds;
     QHash<QString, QString> m_dragIcons;
     QHash<QObject*, std::vector<std::function<void()>>> m_clicks;
-    QHash<QObject*, std::function<void(int)>> m_keys;
+    QHash<QObject*, std::function<void()>> m_enters;
     QHash<QObject*, std::function<void()>> m_focus;
     QHash<QObject*, std::function<void(int, int, double, double)>> m_mouseDowns;
     std::vector<std::pair<QWidget*, std::function<void(QWidget*, double, double, int)>>> m_dropTargets;

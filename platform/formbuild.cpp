@@ -48,6 +48,7 @@ void Form::build(const ControlRow& row) {
             parent = this;
     }
 
+    m_kinds.insert(name, row.kind);
     if (row.kind == Kind::Sound) {
         m_sounds.push_back(new SoundPlayer(this, name));
         return;
@@ -124,6 +125,7 @@ void Form::build(const ControlRow& row) {
         // outlined and printed in its fore colour, filled with its fill
         // colour when its fill is solid, and printed in its font.
         Canvas& canvas = box->canvas();
+        canvas.owner = QStringLiteral("window %1: %2").arg(m_name, name);
         canvas.font = row.font.face ? row.font : m_font;
         if (row.fore != colors::Unset)
             canvas.foreColor = colors::fromStored(row.fore);
@@ -135,8 +137,10 @@ void Form::build(const ControlRow& row) {
     }
     case Kind::Image: {
         auto* image = new ImageBox(parent);
-        if (row.picture)
+        if (row.picture) {
             image->setPicture(QString::fromUtf8(row.picture));
+            checkPicture(image->picture(), name);
+        }
         w = image;
         break;
     }
@@ -156,8 +160,10 @@ void Form::build(const ControlRow& row) {
     if (row.style & style::Hidden)
         w->hide();
     m_widgets.insert(name, w);
-    if (row.dragIcon)
+    if (row.dragIcon) {
         m_dragIcons.insert(name, QString::fromUtf8(row.dragIcon));
+        checkPicture(QString::fromUtf8(row.dragIcon), name + QStringLiteral("'s drag icon"));
+    }
 
     Placed p;
     p.widget = w;

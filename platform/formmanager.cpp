@@ -6,10 +6,11 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+FormManager::FormManager() = default;
+
 FormManager::~FormManager() {
     m_ending = true;
-    for (Form* f : std::as_const(m_loaded))
-        delete f;
+    m_loaded.clear();
 }
 
 void FormManager::add(const QString& name, Factory factory) {
@@ -28,10 +29,7 @@ const FormManager::WayBack* FormManager::wayBack(const QString& window) const {
 void FormManager::goBack(const QString& window) {
     const WayBack* way = wayBack(window);
     if (!way) {
-        const QByteArray message = "window " + window.toUtf8() + " has no way back";
-        if (services().strictNames)
-            qFatal("%s", message.constData());
-        qWarning("%s", message.constData());
+        reportBadName("window " + window.toUtf8() + " has no way back");
         return;
     }
     const WayBack taken = *way;
@@ -42,7 +40,10 @@ void FormManager::goBack(const QString& window) {
     show(taken.backTo);
 }
 
-Form* FormManager::find(const QString& name) const { return m_loaded.value(name, nullptr); }
+Form* FormManager::find(const QString& name) const {
+    auto it = m_loaded.find(name);
+    return it == m_loaded.end() ? nullptr : it->second.get();
+}
 
 Form* FormManager::show(const QString& name) {
     if (m_ended)
@@ -50,11 +51,14 @@ Form* FormManager::show(const QString& name) {
     Form* form = find(name);
     if (!form) {
         auto it = m_factories.constFind(name);
-        if (it == m_factories.constEnd())
+        if (it == m_factories.constEnd()) {
+            reportBadName("no window named \"" + name.toUtf8() + '"');
             return nullptr;
-        form = (*it)().release();
+        }
+        std::unique_ptr<Form> made = (*it)();
+        form = made.get();
         form->setManager(this);
-        m_loaded.insert(name, form);
+        m_loaded.emplace(name, std::move(made));
         form->load();
         // Every window opens centred on the screen.
         if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -78,21 +82,23 @@ void FormManager::hide(const QString& name) {
 }
 
 void FormManager::unload(const QString& name) {
-    Form* form = m_loaded.take(name);
-    if (!form)
+    auto it = m_loaded.find(name);
+    if (it == m_loaded.end())
         return;
+    std::unique_ptr<Form> form = std::move(it->second);
+    m_loaded.erase(it);
     form->hide();
     // The form may be unloading itself from one of its own handlers, so it is
-    // deleted once control is back in the event loop.
-    form->deleteLater();
+    // handed to the event loop, which deletes it once control is back there.
+    form.release()->deleteLater();
 }
 
 void FormManager::end() {
     if (m_ended)
         return;
     m_ending = true;
-    for (Form* f : std::as_const(m_loaded))
-        f->hide();
+    for (const auto& [name, form] : m_loaded)
+        form->hide();
     m_ended = true;
     if (services().quit)
         services().quit();
@@ -100,9 +106,8 @@ void FormManager::end() {
 
 QStringList FormManager::visible() const {
     QStringList names;
-    for (auto it = m_loaded.constBegin(); it != m_loaded.constEnd(); ++it)
-        if (it.value()->isVisible())
-            names << it.key();
-    names.sort();
+    for (const auto& [name, form] : m_loaded)
+        if (form->isVisible())
+            names << name;
     return names;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
 
 class Form;
@@ -10,12 +11,6 @@ class Form;
 // How a window takes its leave: hidden windows keep their state between
 // visits, unloaded ones lose it.
 enum class OnExit { Hide, Unload };
-
-// One window of the program and how it is made.
-struct WindowEntry {
-    const char* name;
-    std::unique_ptr<Form> (*make)();
-};
 
 // Shows, hides, unloads and ends the program's forms, by name. A form is made
 // (loaded) the first time it is shown and kept until it is unloaded.
@@ -27,6 +22,7 @@ public:
         QString backTo;  // the window shown after leaving
     };
 
+    FormManager();
     ~FormManager();
     void add(const QString& name, Factory factory);
     bool knows(const QString& name) const { return m_factories.contains(name); }
@@ -38,7 +34,8 @@ public:
     // error, stopped at once where names are checked.
     void goBack(const QString& window);
 
-    // Loads the form if needed, makes it visible and runs its Activate.
+    // Loads the form if needed, makes it visible and runs its Activate. A
+    // name that names no window is a programming error, reported at once.
     Form* show(const QString& name);
     void hide(const QString& name);
     // Discards the form and all its state; the next show makes it afresh.
@@ -48,14 +45,14 @@ public:
     bool isEnding() const { return m_ending; }
 
     Form* find(const QString& name) const;
-    bool isLoaded(const QString& name) const { return m_loaded.contains(name); }
+    bool isLoaded(const QString& name) const { return m_loaded.count(name) > 0; }
     // The names of the visible forms.
     QStringList visible() const;
 
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, WayBack> m_wayBack;
-    QHash<QString, Form*> m_loaded;
+    std::map<QString, std::unique_ptr<Form>> m_loaded;
     bool m_ending = false;
     bool m_ended = false;
 };

@@ -33,3 +33,9 @@ Services& instance() {
 Services& services() { return instance(); }
 
 void resetServices() { instance() = makeRealServices(); }
+
+void reportBadName(const QByteArray& message) {
+    if (instance().strictNames)
+        qFatal("%s", message.constData());
+    qWarning("%s", message.constData());
+}

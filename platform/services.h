@@ -21,10 +21,12 @@ struct Services {
     std::function<void()> quit;
     // When false, timers do not tick by themselves; a test calls tick().
     bool timersRun = true;
-    // A control name that names nothing stops the program (tests, debug
-    // builds) instead of being reported and skipped.
+    // A name that names nothing (a control, a picture, a window), or a
+    // control used as a kind it is not, stops the program at once, naming
+    // the window and the name, instead of leaving a dead control behind.
+    // Only the packaged release build reports it and goes on.
     bool strictNames =
-#ifdef NDEBUG
+#ifdef SUANYUAN_LENIENT_NAMES
         false;
 #else
         true;
@@ -38,3 +40,7 @@ struct Services {
 Services& services();
 // Puts the real services back (used by tests between cases).
 void resetServices();
+
+// Reports a name that names nothing, or a control of the wrong kind: stops
+// the program where names are checked strictly, else warns and goes on.
+void reportBadName(const QByteArray& message);

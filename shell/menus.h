@@ -1,6 +1,9 @@
 #pragma once
 
-class FormManager;
+#include <span>
 
-// Adds the start screen, the main menu and the nine sub-menus.
-void addMenus(FormManager& forms);
+struct MenuWindow;
+
+// The main menu and the nine sub-menus, each with its layout and its "退出".
+// The start screen and the menus register themselves as windows.
+std::span<const MenuWindow> menuWindows();

@@ -1,94 +1,173 @@
 #include "shell/navigation.h"
 
+#include <QSet>
+#include <algorithm>
+
+#include "shell/menus.h"
+
 namespace {
 
-using A = MenuLink::Action;
+const WindowRow* rowOf(std::span<const WindowRow> rows, const QString& name) {
+    for (const WindowRow& row : rows)
+        if (name == QLatin1String(row.name))
+            return &row;
+    return nullptr;
+}
 
-constexpr MenuLink kLinks[] = {
-    {"mathmain", "Command1", "加减乘除", A::Open, "formula"},
-    {"mathmain", "Command2", "比较大小", A::Open, "comp"},
-    {"mathmain", "Command14", "找数", A::Open, "foundnum"},
-    {"mathmain", "Command12", "数的概念", A::Open, "number"},
-    {"mathmain", "Command5", "乘除概念", A::Open, "chengchu"},
-    {"mathmain", "Command3", "统计", A::Open, "chart"},
-    {"mathmain", "Command11", "一共多少", A::Open, "sum1"},
-    {"mathmain", "Command4", "算盘", A::Open, "abacus"},
-    {"mathmain", "Command13", "多与少", A::Open, "compare2"},
-    {"mathmain", "Command9", "剩多少", A::Open, "surplus"},
-    {"mathmain", "Command6", "找规律", A::Open, "rule1"},
-    {"mathmain", "Command7", "退出", A::End, nullptr},
+template <class Menus>
+auto menuOf(Menus& menus, const QString& name) -> decltype(&*menus.begin()) {
+    for (auto& menu : menus)
+        if (name == QLatin1String(menu.form.name))
+            return &menu;
+    return nullptr;
+}
 
-    {"formula", "Command1", "加减乘除", A::Open, "math"},
-    {"formula", "Command2", "乘法口诀", A::Open, "multiply"},
-    {"formula", "Command3", "除法口诀", A::Open, "chufa"},
-    {"formula", "Command6", "退出", A::Back, "mathmain"},
+const ControlRow* controlOf(const MenuWindow& menu, const char* name) {
+    for (const ControlRow& control : menu.layout)
+        if (QLatin1String(control.name) == QLatin1String(name))
+            return &control;
+    return nullptr;
+}
 
-    {"comp", "Command1", "2个数比较", A::Open, "compare"},
-    {"comp", "Command2", "3个数比较", A::Open, "comp3"},
-    {"comp", "Command3", "多个数排序", A::Open, "paixu"},
-    {"comp", "Command4", "退出", A::Back, "mathmain"},
+bool isButtonOf(const MenuWindow& menu, const char* name) {
+    const ControlRow* control = controlOf(menu, name);
+    return control && control->kind == Kind::Button;
+}
 
-    {"compare2", "Command1", "哪个多", A::Open, "contrast"},
-    {"compare2", "Command2", "哪个少", A::Open, "comp5"},
-    {"compare2", "Command3", "多一些", A::Open, "comp6"},
-    {"compare2", "Command4", "退出", A::Back, "mathmain"},
-
-    {"number", "Command1", "数青蛙", A::Open, "countnum"},
-    {"number", "Command2", "数鸭子", A::Open, "count2"},
-    {"number", "Command3", "两位数", A::Open, "digit2"},
-    {"number", "Command4", "退出", A::Back, "mathmain"},
-
-    {"rule1", "Command1", "找规律", A::Open, "rule"},
-    {"rule1", "Command2", "门牌号", A::Open, "rule2"},
-    {"rule1", "Command3", "相邻数", A::Open, "neighbour"},
-    {"rule1", "Command4", "填数", A::Open, "tianshu"},
-    {"rule1", "Command5", "退出", A::Back, "mathmain"},
-
-    {"surplus", "Command1", "剩几只船", A::Open, "boat"},
-    {"surplus", "Command2", "剩多少", A::Open, "remain"},
-    {"surplus", "Command3", "差多少", A::Open, "lack"},
-    {"surplus", "Command5", "剩几本书", A::Open, "book"},
-    {"surplus", "Command4", "退出", A::Back, "mathmain"},
-
-    {"sum1", "Command1", "一共几朵花", A::Open, "sum"},
-    {"sum1", "Command2", "现有几只鸭", A::Open, "count3"},
-    {"sum1", "Command3", "退出", A::Back, "mathmain"},
-
-    {"chengchu", "Command1", "分苹果", A::Open, "divide1"},
-    {"chengchu", "Command2", "列算式", A::Open, "multiply2"},
-    {"chengchu", "Command3", "分水果", A::Open, "devide2"},
-    {"chengchu", "Command4", "分萝卜", A::Open, "divide3"},
-    {"chengchu", "Command5", "退出", A::Back, "mathmain"},
-
-    {"foundnum", "Command1", "翻牌", A::Open, "comp4"},
-    {"foundnum", "Command2", "涂色", A::Open, "findnum"},
-    {"foundnum", "Command3", "退出", A::Back, "mathmain"},
-};
-
-constexpr OnExit H = OnExit::Hide, U = OnExit::Unload;
-
-// Sub-menus lead back to the main menu; exercises to the menu that opened
-// them. Hidden windows keep their state between visits, unloaded ones lose it.
-constexpr WayBackLink kWayBack[] = {
-    {"formula", H, "mathmain"},  {"comp", H, "mathmain"},      {"compare2", H, "mathmain"},
-    {"number", H, "mathmain"},   {"rule1", H, "mathmain"},     {"surplus", H, "mathmain"},
-    {"sum1", U, "mathmain"},     {"chengchu", H, "mathmain"},  {"foundnum", H, "mathmain"},
-
-    {"math", H, "formula"},      {"multiply", U, "formula"},   {"chufa", U, "formula"},
-    {"multiply2", U, "chengchu"}, {"devide2", U, "chengchu"},  {"divide1", H, "chengchu"},
-    {"divide3", U, "chengchu"},
-    {"countnum", U, "number"},   {"count2", H, "number"},      {"digit2", U, "number"},
-    {"abacus", H, "mathmain"},   {"neighbour", H, "rule1"},    {"tianshu", U, "rule1"},
-    {"rule2", U, "rule1"},       {"rule", U, "rule1"},
-    {"compare", U, "comp"},      {"comp3", U, "comp"},         {"paixu", U, "comp"},
-    {"contrast", U, "compare2"}, {"comp5", U, "compare2"},     {"comp6", U, "compare2"},
-    {"findnum", U, "foundnum"},  {"comp4", U, "foundnum"},
-    {"sum", U, "sum1"},          {"lack", U, "surplus"},       {"remain", U, "surplus"},
-    {"boat", H, "surplus"},      {"book", U, "surplus"},       {"count3", H, "sum1"},
-    {"chart", H, "mathmain"},
-};
+// Gives `menu` a button `name` in the place of its "退出", which moves down a
+// step with the menu's lower edge.
+void addButton(MenuWindow& menu, std::vector<ControlRow>& layout, const char* name) {
+    auto exit = std::find_if(layout.begin(), layout.end(), [&menu](const ControlRow& c) {
+        return QLatin1String(c.name) == QLatin1String(menu.exit);
+    });
+    if (exit == layout.end())
+        return;
+    // The look of the button above the "退出" (or of the "退出" itself), and
+    // the step between the two.
+    const ControlRow* above = nullptr;
+    for (const ControlRow& c : layout)
+        if (&c != &*exit && c.kind == Kind::Button && c.top < exit->top && (!above || c.top > above->top))
+            above = &c;
+    const int step = above ? exit->top - above->top : exit->height * 3 / 2;
+    ControlRow added = above ? *above : *exit;
+    added.name = name;
+    added.caption = "";
+    added.left = exit->left;
+    added.top = exit->top;
+    added.width = exit->width;
+    exit->top += step;
+    menu.form.height += step;
+    layout.insert(exit, added);
+}
 
 }  // namespace
 
-std::span<const MenuLink> menuLinks() { return kLinks; }
-std::span<const WayBackLink> wayBackLinks() { return kWayBack; }
+NavigationMap makeNavigationMap(std::span<const WindowRow> rows, std::span<const MenuWindow> layouts) {
+    NavigationMap map;
+    map.menus.assign(layouts.begin(), layouts.end());
+    QSet<QString> names;
+    for (const WindowRow& row : rows) {
+        const QString name = QString::fromUtf8(row.name);
+        if (names.contains(name))
+            map.problems << QStringLiteral("window %1 is registered twice").arg(name);
+        names.insert(name);
+        if (!row.make)
+            map.problems << QStringLiteral("window %1 has no factory").arg(name);
+        if (!row.menu)
+            continue;
+        MenuWindow* menu = menuOf(map.menus, QString::fromUtf8(row.menu));
+        if (!menu) {
+            map.problems << QStringLiteral("window %1: no menu named %2 opens it").arg(name, row.menu);
+            continue;
+        }
+        if (!row.button) {
+            map.problems << QStringLiteral("window %1 names no button of menu %2").arg(name, row.menu);
+            continue;
+        }
+        if (const ControlRow* control = controlOf(*menu, row.button); control && control->kind != Kind::Button) {
+            map.problems << QStringLiteral("window %1: %2 of menu %3 is not a button").arg(name, row.button, row.menu);
+            continue;
+        }
+        if (!isButtonOf(*menu, row.button)) {
+            std::vector<ControlRow>* grown = nullptr;
+            for (std::vector<ControlRow>& layout : map.layouts)
+                if (layout.data() == menu->layout.data())
+                    grown = &layout;
+            if (!grown)
+                grown = &map.layouts.emplace_back(menu->layout.begin(), menu->layout.end());
+            addButton(*menu, *grown, row.button);
+            menu->layout = *grown;
+        }
+        map.wayBack.push_back({row.name, row.onExit, row.menu});
+    }
+
+    for (const MenuWindow& menu : map.menus) {
+        const QString menuName = QString::fromUtf8(menu.form.name);
+        if (!menu.exit || !isButtonOf(menu, menu.exit))
+            map.problems << QStringLiteral("menu %1 has no exit button %2").arg(menuName, menu.exit);
+        const WindowRow* self = rowOf(rows, menuName);
+        for (const ControlRow& control : menu.layout) {
+            if (control.kind != Kind::Button)
+                continue;
+            if (menu.exit && QLatin1String(control.name) == QLatin1String(menu.exit)) {
+                // A menu that no other menu opens is the main menu: its "退出"
+                // ends the program.
+                const bool opened = self && self->menu;
+                map.links.push_back({menu.form.name, control.name, control.caption,
+                                     opened ? MenuLink::Action::Back : MenuLink::Action::End,
+                                     opened ? self->menu : nullptr});
+                continue;
+            }
+            std::vector<const WindowRow*> opened;
+            for (const WindowRow& row : rows)
+                if (row.menu && row.button && menuName == QLatin1String(row.menu) &&
+                    QLatin1String(row.button) == QLatin1String(control.name))
+                    opened.push_back(&row);
+            if (opened.empty()) {
+                map.problems << QStringLiteral("menu %1: button %2 opens no window").arg(menuName, control.name);
+                continue;
+            }
+            if (opened.size() > 1)
+                map.problems << QStringLiteral("menu %1: button %2 opens %3 windows")
+                                    .arg(menuName, control.name)
+                                    .arg(opened.size());
+            const WindowRow& target = *opened.front();
+            map.links.push_back({menu.form.name, control.name, target.caption, MenuLink::Action::Open, target.name});
+            if (!menuOf(map.menus, QString::fromUtf8(target.name)))
+                map.exercises.push_back(target);
+        }
+    }
+    return map;
+}
+
+const NavigationMap& navigationMap() {
+    static const NavigationMap map = makeNavigationMap(registeredWindows(), menuWindows());
+    return map;
+}
+
+std::span<const MenuLink> menuLinks() { return navigationMap().links; }
+std::span<const WayBackLink> wayBackLinks() { return navigationMap().wayBack; }
+
+QString describeNavigation(const NavigationMap& map) {
+    QStringList lines;
+    for (const MenuLink& link : map.links) {
+        QString line = QStringLiteral("%1 %2 \"%3\"").arg(link.menu, link.button, QString::fromUtf8(link.caption));
+        switch (link.action) {
+        case MenuLink::Action::End:
+            line += QStringLiteral(" ends the program");
+            break;
+        case MenuLink::Action::Back:
+            line += QStringLiteral(" goes back to %1").arg(link.target);
+            break;
+        case MenuLink::Action::Open:
+            line += QStringLiteral(" opens %1").arg(link.target);
+            for (const WayBackLink& way : map.wayBack)
+                if (QLatin1String(way.window) == QLatin1String(link.target))
+                    line += way.onExit == OnExit::Hide ? QStringLiteral(", hidden on leaving")
+                                                       : QStringLiteral(", unloaded on leaving");
+            break;
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QStringList>
+#include <deque>
 #include <span>
+#include <vector>
 
-#include "platform/formmanager.h"
+#include "platform/layout.h"
+#include "platform/windowlist.h"
+
+// A menu window: its layout (where its buttons stand and how they look) and
+// its own "退出" button. Which window each other button opens, and the
+// button's caption, come from the rows the windows register.
+struct MenuWindow {
+    FormRow form;
+    std::span<const ControlRow> layout;
+    const char* exit;
+};
 
 // The program's map: where each menu button leads, and where each window's
 // "退出" leads back to. A menu hides itself and shows the target.
@@ -22,5 +35,26 @@ struct WayBackLink {
     const char* backTo;
 };
 
+// The map worked out from the windows' rows and the menus' layouts, with
+// what does not fit together: a row whose menu does not exist, a menu button
+// that opens no window, a name used twice.
+//
+// A row may name a button its menu's layout does not have yet: the menu then
+// gets that button in the place of its "退出", in the look of the button
+// above it, and the "退出" and the menu's lower edge move down a step.
+struct NavigationMap {
+    std::vector<MenuWindow> menus;      // as shown, with the buttons added
+    std::deque<std::vector<ControlRow>> layouts;  // the layouts of the menus that grew
+    std::vector<MenuLink> links;        // menu by menu, in layout order
+    std::vector<WayBackLink> wayBack;
+    std::vector<WindowRow> exercises;   // the windows the menus open that are not menus
+    QStringList problems;
+};
+NavigationMap makeNavigationMap(std::span<const WindowRow> rows, std::span<const MenuWindow> menus);
+
+// The program's own map, from every registered window and the program's menus.
+const NavigationMap& navigationMap();
 std::span<const MenuLink> menuLinks();
 std::span<const WayBackLink> wayBackLinks();
+// The map as a readable table, one line a link.
+QString describeNavigation(const NavigationMap& map);

@@ -1,31 +1,22 @@
 #include "shell/windows.h"
 
 #include "assets/art/art.h"
-#include "comparing/windows.h"
-#include "drills/windows.h"
-#include "numbers/windows.h"
 #include "platform/application.h"
 #include "platform/form.h"
+#include "platform/formmanager.h"
 #include "platform/pictures.h"
-#include "shell/menus.h"
+#include "platform/services.h"
 #include "shell/navigation.h"
-#include "wordproblems/windows.h"
 
-const std::vector<WindowEntry>& exercises() {
-    static const std::vector<WindowEntry> all = [] {
-        std::vector<WindowEntry> v;
-        for (auto group : {drillWindows(), numberWindows(), comparingWindows(), wordProblemWindows()})
-            v.insert(v.end(), group.begin(), group.end());
-        return v;
-    }();
-    return all;
-}
+const std::vector<WindowRow>& exercises() { return navigationMap().exercises; }
 
 void addAllWindows(FormManager& forms) {
-    addMenus(forms);
-    for (const WindowEntry& e : exercises())
-        forms.add(e.name, e.make);
-    for (const WayBackLink& link : wayBackLinks())
+    const NavigationMap& map = navigationMap();
+    for (const QString& problem : map.problems)
+        reportBadName(problem.toUtf8());
+    for (const WindowRow& row : registeredWindows())
+        forms.add(QString::fromUtf8(row.name), row.make);
+    for (const WayBackLink& link : map.wayBack)
         forms.setWayBack(link.window, link.onExit, link.backTo);
 }
 

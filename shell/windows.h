@@ -2,15 +2,17 @@
 
 #include <vector>
 
-#include "platform/formmanager.h"
+#include "platform/windowlist.h"
 
-// Every exercise window of the program, by name, in menu order of their
-// subsystems: the calculation drills, numbers and patterns, comparing and
-// ordering, word problems and the chart.
-const std::vector<WindowEntry>& exercises();
+class FormManager;
 
-// Adds every window of the program to `forms` (the menus and the exercises)
-// with the way back of each from the navigation map.
+// Every exercise window of the program, menu by menu in the order of the
+// menus' buttons.
+const std::vector<WindowRow>& exercises();
+
+// Adds every registered window of the program to `forms` with its way back.
+// A map that does not fit together (a button that opens nothing, a row that
+// names a menu or button that is not there) is reported at once.
 void addAllWindows(FormManager& forms);
 
 // Sets up what every window relies on: the artwork handed to the picture

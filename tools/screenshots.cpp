@@ -1,6 +1,8 @@
 // Renders every window of the program to a PNG, headless, so its look can be
 // checked without a desktop: render_windows [FOLDER [SCALE]]; the default
-// folder is "screenshots" beside the executable.
+// folder is "screenshots" beside the executable. The questions come from a
+// fixed run of random values, so that two renders of the same program are
+// the same pictures and a change shows as a difference.
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -10,6 +12,8 @@
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
+#include "platform/random.h"
+#include "platform/services.h"
 #include "shell/navigation.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +21,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpProgram();
+    const std::vector<double> values{0.13, 0.71, 0.42, 0.9, 0.27, 0.55, 0.05, 0.83, 0.36, 0.64, 0.18, 0.97};
+    ScriptedRandom fixed;
+    services().random = &fixed;
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
@@ -28,11 +35,13 @@ int main(int argc, char* argv[]) {
     for (const MenuLink& link : menuLinks())
         if (!names.contains(QLatin1String(link.menu)))
             names << QString::fromUtf8(link.menu);
-    for (const WindowEntry& e : exercises())
+    for (const WindowRow& e : exercises())
         names << QString::fromUtf8(e.name);
 
     int written = 0;
     for (const QString& name : names) {
+        // Every window starts the run afresh, whatever the order of windows.
+        fixed.script(values);
         Form* form = forms.show(name);
         if (!form)
             continue;

@@ -1,6 +1,5 @@
 // `boat`: nine boats on the sea, one of them far off on the horizon; one to
 // five of them row off to the left while the child works out how many stay.
-#include "wordproblems/boat.h"
 
 #include <QLineEdit>
 #include <array>
@@ -11,6 +10,7 @@
 #include "exercise/style.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ constexpr FormRow kForm{"boat", "剩下几只船？", 9000, 5940, colors::Unset,
 constexpr std::uint32_t kLightBlue = 0x00FFC0C0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return {.name = name, .kind = Kind::Button, .caption = caption, .left = 7560, .top = top, .width = 1095,
-            .height = 375, .font = typeface::Song14, .back = kLightBlue, .style = style::Graphical};
+    return rows::graphicalButton(name, caption, 7560, top, 1095, 375, kLightBlue);
 }
 
 constexpr ControlRow boat(const char* name, int left, int top) {
@@ -121,6 +120,9 @@ private:
     int m_tickCount = 0;
 };
 
-}  // namespace
+// `boat`: boats sail away; how many are left?
+const WindowRegistration kWindows{
+    {.name = "boat", .make = &makeForm<BoatWindow>, .menu = "surplus", .button = "Command1", .caption = "剩几只船", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeBoat() { return std::make_unique<BoatWindow>(); }
+}  // namespace

@@ -7,6 +7,7 @@
 #include "exercise/matching.h"
 #include "exercise/style.h"
 #include "platform/numtext.h"
+#include "platform/windowlist.h"
 
 using numtext::plain;
 
@@ -36,7 +37,7 @@ constexpr ControlRow bookRow(const char* name, const char* picture, int left, in
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 720, .top = 120, .width = 5175, .height = 1095,
-     .font = {"华文中宋", 21.75, true}, .fore = palette::Blue,
+     .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center | style::WordWrap},
     {.name = "output", .kind = Kind::TextBox, .left = 3240, .top = 1440, .width = 2415, .height = 555,
      .font = typeface::Sans24, .fore = palette::Blue, .back = 0x8000000A, .style = style::Center},
@@ -76,9 +77,8 @@ public:
             });
         // A book goes in as soon as it touches the bag.
         onDragOver("bag", [this](QWidget*, double, double, int) { putBookInBag(); });
-        onKeyPress("output", [this](int code) {
-            if (code == 13)
-                judge(matching::equationText(textBox("output")->text(), {books::equation(m_booksTaken)}));
+        answerBox("output", [this](const QString& typed) {
+            return matching::equationText(typed, {books::equation(m_booksTaken)});
         });
     }
 
@@ -104,6 +104,8 @@ private:
     QString m_draggedBook;
 };
 
-}  // namespace
+const WindowRegistration kWindows{
+    {.name = "book", .make = &makeForm<BookWindow>, .menu = "surplus", .button = "Command5", .caption = "剩几本书"},
+};
 
-std::unique_ptr<Form> makeBook() { return std::make_unique<BookWindow>(); }
+}  // namespace

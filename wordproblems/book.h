@@ -17,7 +17,3 @@ QString problemText(int taken);
 QString equation(int taken);
 
 }  // namespace books
-
-// `book` (列算式计算，书架上还剩几本书？): books dragged into the school bag, the
-// subtraction typed whole.
-std::unique_ptr<Form> makeBook();

@@ -1,12 +1,12 @@
 // `chart`: a bar chart of the pupils in four first-year classes; the child
 // clicks the bar of the class with the most pupils.
-#include "wordproblems/chart.h"
 
 #include "exercise/exercise.h"
 #include "exercise/style.h"
 #include "platform/barchart.h"
 #include "platform/services.h"
 #include "wordproblems/classsizes.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr ControlRow className(const char* name, const char* caption, int left, 
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "一年级4个班的人数统计如下:", .left = 0, .top = 120,
-     .width = 5895, .height = 735, .font = {"华文中宋", 20.25, true}, .fore = palette::Desktop,
+     .width = 5895, .height = 735, .font = typeface::Song20, .fore = palette::Desktop,
      .style = style::Transparent | style::Center},
     {.name = "MSChart1", .kind = Kind::Chart, .left = 0, .top = 840, .width = 6015, .height = 3135},
     className("Label3", "一班", 720, 735, kWindowFrame),
@@ -69,6 +69,9 @@ private:
     ClassSizes m_classes;
 };
 
-}  // namespace
+// `chart`: a bar chart of four class sizes; which class has the most pupils?
+const WindowRegistration kWindows{
+    {.name = "chart", .make = &makeForm<ChartWindow>, .menu = "mathmain", .button = "Command3", .caption = "统计", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeChart() { return std::make_unique<ChartWindow>(); }
+}  // namespace

@@ -1,6 +1,5 @@
 // `count3`: five ducks are on the mountain lake; one to five more swim in
 // from the left, and the child says how many there are now.
-#include "wordproblems/count3.h"
 
 #include <QLineEdit>
 #include <array>
@@ -11,6 +10,7 @@
 #include "exercise/style.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/windowlist.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ constexpr FormRow kForm{"count3", "现在有几只鸭子？", 9585, 7170, colors
 constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return {.name = name, .kind = Kind::Button, .caption = caption, .left = 7800, .top = top, .width = 1095,
-            .height = 375, .font = typeface::Song14, .back = kLightCyan, .style = style::Graphical};
+    return rows::graphicalButton(name, caption, 7800, top, 1095, 375, kLightCyan);
 }
 
 constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 0) {
@@ -33,8 +32,7 @@ constexpr ControlRow kLayout[] = {
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
     {.name = "output", .kind = Kind::TextBox, .left = 5880, .top = 360, .width = 615, .height = 495,
      .font = typeface::Sans18, .fore = palette::Black, .back = kLightCyan, .style = style::Center},
-    {.name = "Label2", .kind = Kind::Label, .left = 1680, .top = 1080, .width = 5055, .height = 615,
-     .font = {"华文中宋", 21.75, true}, .fore = palette::Red, .style = style::Transparent | style::Center},
+    rows::feedbackLabel("Label2", 1680, 1080, 5055, 615, typeface::Song22),
     button("Command1", "下一题", 360),
     button("Command2", "退出", 960),
     // One step of the swim per frame of the screen, about 16 ms: fast enough
@@ -126,6 +124,9 @@ private:
     int m_swimCount = 0;
 };
 
-}  // namespace
+// `count3`: ducks swim in to join the five on the lake; how many are there now?
+const WindowRegistration kWindows{
+    {.name = "count3", .make = &makeForm<Count3Window>, .menu = "sum1", .button = "Command2", .caption = "现有几只鸭", .onExit = OnExit::Hide},
+};
 
-std::unique_ptr<Form> makeCount3() { return std::make_unique<Count3Window>(); }
+}  // namespace

@@ -1,4 +1,3 @@
-#include "wordproblems/flowers.h"
 
 #include <QLineEdit>
 
@@ -8,13 +7,10 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "wordproblems/stamps.h"
+#include "platform/windowlist.h"
 
 namespace {
 
-constexpr FontSpec kSong21{"华文中宋", 21.75, true};
-// The flower boxes start in the small default face; the count is printed in
-// it made large and bold.
-constexpr FontSpec kSmallSans{"MS Sans Serif", 8.25, false};
 constexpr unsigned kCentred = style::Transparent | style::Center;
 constexpr std::uint32_t kWindowColour = 0x80000005, kLightGrey = 0x00E0E0E0, kSilver = 0x00C0C0C0;
 
@@ -29,20 +25,22 @@ constexpr ControlRow kSumLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "一共有几朵花？", .left = 2040, .top = 120, .width = 3855,
      .height = 735, .font = typeface::Song24, .fore = palette::DarkGreen, .style = kCentred},
     {.name = "Picture1", .kind = Kind::PictureBox, .left = 240, .top = 960, .width = 3615, .height = 3375,
-     .font = kSmallSans, .fore = palette::DarkGreen, .back = palette::White, .fill = palette::Blue,
+     // The flower boxes start in the small default face; the count is printed
+     // in it made large and bold.
+     .font = typeface::SansPlain8, .fore = palette::DarkGreen, .back = palette::White, .fill = palette::Blue,
      .style = style::SolidFill},
     {.name = "Picture2", .kind = Kind::PictureBox, .left = 3840, .top = 960, .width = 3615, .height = 3375,
-     .font = kSmallSans, .fore = palette::DarkGreen, .back = palette::White, .fill = palette::Yellow,
+     .font = typeface::SansPlain8, .fore = palette::DarkGreen, .back = palette::White, .fill = palette::Yellow,
      .style = style::SolidFill},
     {.name = "Label3", .kind = Kind::Label, .caption = "共有几朵？", .left = 1320, .top = 4560, .width = 2415,
-     .height = 615, .font = kSong21, .fore = palette::DarkGreen, .style = kCentred},
+     .height = 615, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred},
     rows::answerBox("output", 3720, 4560, 735, 675, typeface::Sans24, palette::DarkGreen),
-    {.name = "Label2", .kind = Kind::Label, .left = 480, .top = 5280, .width = 5295, .height = 735, .font = kSong21,
+    {.name = "Label2", .kind = Kind::Label, .left = 480, .top = 5280, .width = 5295, .height = 735, .font = typeface::Song22,
      .fore = palette::Magenta, .style = kCentred},
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6120, .top = 4680, .width = 1215,
-     .height = 495, .font = {"华文中宋", 15.75, true}, .back = kLightGrey, .style = style::Graphical},
+     .height = 495, .font = typeface::Song16, .back = kLightGrey, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6120, .top = 5520, .width = 1215,
-     .height = 495, .font = {"华文中宋", 15.75, true}, .back = kLightGrey, .style = style::Graphical},
+     .height = 495, .font = typeface::Song16, .back = kLightGrey, .style = style::Graphical},
     stamp("Image1", "sum.flower", 0, 0, 900, 945),
     rows::soundPlayer(),
 };
@@ -55,16 +53,15 @@ constexpr ControlRow kLackLayout[] = {
     {.name = "Picture1", .kind = Kind::PictureBox, .left = 240, .top = 960, .width = 3135, .height = 3375,
      .font = typeface::Sans24, .fore = palette::Blue, .back = kWindowColour},
     {.name = "Picture2", .kind = Kind::PictureBox, .left = 3360, .top = 960, .width = 3135, .height = 3375,
-     .font = kSmallSans, .fore = palette::Blue, .back = kWindowColour, .style = style::SolidFill},
+     .font = typeface::SansPlain8, .fore = palette::Blue, .back = kWindowColour, .style = style::SolidFill},
     {.name = "Label4", .kind = Kind::Label, .caption = "还差几朵花？", .left = 480, .top = 4440, .width = 2895,
-     .height = 735, .font = kSong21, .fore = palette::Blue, .style = kCentred},
+     .height = 735, .font = typeface::Song22, .fore = palette::Blue, .style = kCentred},
     rows::answerBox("output", 3480, 4440, 735, 675),
-    {.name = "Label2", .kind = Kind::Label, .left = 360, .top = 5280, .width = 4695, .height = 735, .font = kSong21,
-     .fore = palette::Red, .style = kCentred},
+    rows::feedbackLabel("Label2", 360, 5280, 4695, 735, typeface::Song22),
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5160, .top = 4560, .width = 1215,
-     .height = 495, .font = {"华文中宋", 15, true}, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5160, .top = 5520, .width = 1215,
-     .height = 495, .font = {"华文中宋", 15, true}, .back = kSilver, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = kSilver, .style = style::Graphical},
     stamp("pic", "lack.flower", 0, 0, 750, 900),
     stamp("Image1", "lack.violet", 5760, 0, 750, 765),
     rows::soundPlayer(),
@@ -135,10 +132,7 @@ private:
 class LackWindow : public FlowerWindow {
 public:
     LackWindow() : FlowerWindow(kLackForm, kLackLayout, Order::CountFirst) {
-        onKeyPress("output", [this](int code) {
-            if (code == 13)
-                checkAnswer();
-        });
+        onEnter("output", [this] { checkAnswer(); });
     }
 
 private:
@@ -167,7 +161,11 @@ private:
     int m_flowersHere = 0;
 };
 
-}  // namespace
+// `sum` (求和): how many flowers are there in the two boxes altogether?
+// `lack` (应用题求差): ten flowers in all; how many are still missing?
+const WindowRegistration kWindows{
+    {.name = "lack", .make = &makeForm<LackWindow>, .menu = "surplus", .button = "Command3", .caption = "差多少"},
+    {.name = "sum", .make = &makeForm<SumWindow>, .menu = "sum1", .button = "Command1", .caption = "一共几朵花"},
+};
 
-std::unique_ptr<Form> makeSum() { return std::make_unique<SumWindow>(); }
-std::unique_ptr<Form> makeLack() { return std::make_unique<LackWindow>(); }
+}  // namespace

@@ -1,4 +1,3 @@
-#include "wordproblems/remain.h"
 
 #include <QLineEdit>
 
@@ -9,10 +8,10 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "wordproblems/stamps.h"
+#include "platform/windowlist.h"
 
 namespace {
 
-constexpr FontSpec kSong21{"华文中宋", 21.75, true};
 constexpr unsigned kTransparent = style::Transparent;
 constexpr std::uint32_t kWindowColour = 0x80000005, kSilver = 0x00C0C0C0;
 
@@ -29,15 +28,15 @@ constexpr ControlRow kLayout[] = {
     {.name = "Picture1", .kind = Kind::PictureBox, .left = 480, .top = 960, .width = 2535, .height = 3135,
      .font = typeface::Sans24, .back = kWindowColour, .dragIcon = "remain.heart.icon"},
     {.name = "Picture2", .kind = Kind::PictureBox, .left = 3840, .top = 960, .width = 2535, .height = 3135,
-     .font = {"MS Sans Serif", 8.25, false}, .fore = palette::Black, .back = kWindowColour,
+     .font = typeface::SansPlain8, .fore = palette::Black, .back = kWindowColour,
      .style = style::SolidFill},
     {.name = "Label4", .kind = Kind::Label, .caption = "左边还剩下几个？", .left = 480, .top = 4320, .width = 3735,
-     .height = 735, .font = kSong21, .fore = palette::Yellow, .style = kTransparent | style::Center},
+     .height = 735, .font = typeface::Song22, .fore = palette::Yellow, .style = kTransparent | style::Center},
     // The subtraction so far stands right in front of the answer box: 7-3= [ ].
     {.name = "Label5", .kind = Kind::Label, .left = 480, .top = 4920, .width = 1575, .height = 735,
      .font = typeface::Sans24, .fore = palette::Red, .style = kTransparent | style::Center},
     rows::answerBox("output", 2040, 4920, 855, 675, typeface::Sans24, palette::Red),
-    {.name = "Label2", .kind = Kind::Label, .left = 600, .top = 5640, .width = 4575, .height = 615, .font = kSong21,
+    {.name = "Label2", .kind = Kind::Label, .left = 600, .top = 5640, .width = 4575, .height = 615, .font = typeface::Song22,
      .fore = palette::Yellow, .style = kTransparent | style::Center},
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5640, .top = 4560, .width = 975,
      .height = 375, .font = typeface::Song12, .style = style::Graphical},
@@ -119,6 +118,10 @@ private:
     int m_heartsMoved = 0;
 };
 
-}  // namespace
+// `remain` (左边还剩几个红桃?): hearts moved from the left box to the right one;
+// how many are left on the left?
+const WindowRegistration kWindows{
+    {.name = "remain", .make = &makeForm<RemainWindow>, .menu = "surplus", .button = "Command2", .caption = "剩多少"},
+};
 
-std::unique_ptr<Form> makeRemain() { return std::make_unique<RemainWindow>(); }
+}  // namespace

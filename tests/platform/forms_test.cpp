@@ -133,6 +133,34 @@ TEST_F(FormsDeathTest, AMisspeltNameStopsNamingWindowAndName) {
     EXPECT_DEATH(Form(kForm, kBadContainer), "no control named \"Frame9\"");
 }
 
+TEST_F(FormsDeathTest, AControlUsedAsAnotherKindStopsSayingWhatItIs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Harness h;
+    Form form(kForm, kLayout);
+    EXPECT_DEATH(form.textBox("Label1"), "window sample: Label1 is a label, not a text box");
+    EXPECT_DEATH(form.onEnter("Command1", [] {}), "window sample: Command1 is a button, not a text box");
+    EXPECT_DEATH(form.image("Picture1"), "window sample: Picture1 is a picture box, not an image");
+}
+
+TEST_F(FormsDeathTest, AMisspeltPictureStopsWhereverItIsNamed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Harness h;
+    static constexpr ControlRow kBadImage[] = {
+        {.name = "Image1", .kind = Kind::Image, .width = 300, .height = 300, .picture = "basket.O"}};
+    EXPECT_DEATH(Form(kForm, kBadImage), "window sample: Image1 names no picture \"basket.O\"");
+    static constexpr ControlRow kBadIcon[] = {
+        {.name = "Label1", .kind = Kind::Label, .dragIcon = "apple.drag"}};
+    EXPECT_DEATH(Form(kForm, kBadIcon), "window sample: Label1's drag icon names no picture \"apple.drag\"");
+    static constexpr FormRow kBadBackground{"sample", "样例", 3000, 2000, colors::Unset, "pond.bacground"};
+    EXPECT_DEATH(Form(kBadBackground, kLayout), "window sample: its background names no picture");
+    Form form(kForm, kLayout);
+    EXPECT_DEATH(form.pictureBox("Picture1")->canvas().paintPicture("frogg", 0, 0),
+                 "window sample: Picture1: no picture named \"frogg\"");
+    // A right name passes.
+    form.pictureBox("Picture1")->canvas().paintPicture("apple", 0, 0);
+    EXPECT_EQ(form.pictureBox("Picture1")->canvas().describe(), QStringList{"picture apple 0 0"});
+}
+
 TEST(Forms, TimersTickByThemselvesWhileTheWindowIsHidden) {
     Harness h;
     services().timersRun = true;

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <memory>
-
-class Form;
-
-// `boat`: boats sail away; how many are left?
-std::unique_ptr<Form> makeBoat();
