@@ -112,7 +112,10 @@ void Form::paintEvent(QPaintEvent*) {
         // The background picture is laid like the controls: at the window's
         // one scale, from the layout's origin, so whatever stands at a place
         // of the picture stays over that place however the window is sized.
-        const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF());
+        // A window larger than its picture (a menu that has grown a button)
+        // has the picture painted out to its own size.
+        const QSize size = pictures::designSize(m_background).expandedTo(designSize());
+        const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), size);
         p.drawPixmap(m_origin, bg);
     }
     if (!m_canvas.ops().empty()) {
