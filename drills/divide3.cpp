@@ -13,8 +13,7 @@ constexpr ControlRow kLayout[] = {
      .top = 120, .width = 4575, .height = 855, .font = typeface::Song18, .fore = palette::Blue,
      .style = style::Transparent | style::Center | style::WordWrap},
     // The box sits on the sentence's second line, clear of the first.
-    {.name = "output", .kind = Kind::TextBox, .left = 3120, .top = 570, .width = 615, .height = 480,
-     .font = typeface::Sans18, .fore = palette::Blue, .style = style::Center},
+    rows::answerBox("output", 3120, 570, 615, 480, typeface::Sans18, palette::Blue),
     {.name = "Pic0", .kind = Kind::PictureBox, .left = 360, .top = 1080, .width = 6135, .height = 1335,
      .back = palette::CaptionText, .style = style::NoBorder, .dragIcon = "icon.radish"},
     rows::soundPlayer(),

@@ -59,8 +59,7 @@ constexpr FormRow kMultiply2Form{"multiply2", "列乘法算式", 7230, 5940, pal
 constexpr ControlRow kMultiply2Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "列式计算共有多少个水果？", .left = 480, .top = 240,
      .width = 6495, .height = 735, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred},
-    {.name = "output", .kind = Kind::TextBox, .left = 1680, .top = 4080, .width = 2535, .height = 615,
-     .font = typeface::Sans24, .fore = palette::DarkGreen, .style = style::Center},
+    rows::answerBox("output", 1680, 4080, 2535, 615, typeface::Sans24, palette::DarkGreen),
     rows::feedbackLabel("Label2", 360, 5040, 5175, 615, typeface::Song22),
     rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, 0x00FFC0FF),
     rows::graphicalButton("Command2", "退出", 5880, 5160, 1095, 495, palette::LightGrey),
@@ -78,8 +77,7 @@ constexpr ControlRow kDevide2Layout[] = {
      .font = typeface::Song18, .fore = palette::DarkGreen, .style = style::Transparent | style::WordWrap},
     // The answer box stands at the end of the sentence's second line, low
     // enough to leave the first line readable above it.
-    {.name = "output", .kind = Kind::TextBox, .left = 5400, .top = 600, .width = 615, .height = 495,
-     .font = typeface::Sans18, .fore = palette::DarkGreen, .style = style::Center},
+    rows::answerBox("output", 5400, 600, 615, 495, typeface::Sans18, palette::DarkGreen),
     rows::feedbackLabel("Label2", 240, 4800, 5175, 615, typeface::Song22),
     rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, 0x00C0FFC0),
     rows::graphicalButton("Command2", "退出", 5760, 5160, 1095, 495, palette::LightGrey),

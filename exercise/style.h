@@ -85,12 +85,13 @@ constexpr ControlRow labelButton(const char* name, const char* caption, int left
             .height = height, .font = font, .back = back, .style = style::Center | style::Clickable};
 }
 
-// A single-line answer box, its text centred: large bold blue digits unless
-// the window says otherwise.
+// A single-line answer box, its text centred: large bold blue digits on the
+// standard white unless the window says otherwise.
 constexpr ControlRow answerBox(const char* name, int left, int top, int width, int height,
-                               FontSpec font = typeface::Sans24, std::uint32_t fore = palette::Blue) {
+                               FontSpec font = typeface::Sans24, std::uint32_t fore = palette::Blue,
+                               std::uint32_t back = colors::Unset) {
     return {.name = name, .kind = Kind::TextBox, .left = left, .top = top, .width = width, .height = height,
-            .font = font, .fore = fore, .style = style::Center};
+            .font = font, .fore = fore, .back = back, .style = style::Center};
 }
 
 // The hidden sound player.

@@ -30,8 +30,7 @@ constexpr ControlRow duck(const char* name, int left, int top) {
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "一共有几只鸭子？", .left = 1560, .top = 480, .width = 4335,
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
-    {.name = "output", .kind = Kind::TextBox, .left = 5880, .top = 480, .width = 615, .height = 495,
-     .font = typeface::Sans18, .fore = palette::Black, .back = kLightGreen, .style = style::Center},
+    rows::answerBox("output", 5880, 480, 615, 495, typeface::Sans18, palette::Black, kLightGreen),
     rows::feedbackLabel("Label2", 1800, 1200, 4935, 615, typeface::Song22),
     button("Command1", "下一题", 480),
     button("Command2", "退出", 1080),

@@ -26,45 +26,28 @@ void Canvas::circle(double x, double y, double radius, double aspect) {
 }
 
 void Canvas::circle(double x, double y, double radius, QColor outline, double aspect) {
-    DrawOp op;
-    op.type = DrawOp::Type::Circle;
-    op.x1 = x;
-    op.y1 = y;
-    op.radius = radius;
-    op.aspect = aspect;
-    op.color = outline;
-    op.fill = currentFill();
-    add(op);
+    add({.type = DrawOp::Type::Circle, .x1 = x, .y1 = y, .radius = radius, .aspect = aspect, .color = outline,
+         .fill = currentFill()});
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, foreColor); }
 
 void Canvas::line(double x1, double y1, double x2, double y2, QColor color) {
-    DrawOp op;
-    op.type = DrawOp::Type::Line;
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.color = color;
-    add(op);
+    addSpan(DrawOp::Type::Line, x1, y1, x2, y2, color, QColor());
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2) { box(x1, y1, x2, y2, foreColor); }
 
 void Canvas::box(double x1, double y1, double x2, double y2, QColor outline) {
-    DrawOp op;
-    op.type = DrawOp::Type::Box;
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.color = outline;
-    op.fill = currentFill();
-    add(op);
+    addSpan(DrawOp::Type::Box, x1, y1, x2, y2, outline, currentFill());
 }
 
 void Canvas::filledBox(double x1, double y1, double x2, double y2, QColor color) {
-    DrawOp op;
-    op.type = DrawOp::Type::Box;
-    op.x1 = x1, op.y1 = y1, op.x2 = x2, op.y2 = y2;
-    op.color = color;
-    op.fill = color;
-    add(op);
+    addSpan(DrawOp::Type::Box, x1, y1, x2, y2, color, color);
+}
+
+void Canvas::addSpan(DrawOp::Type type, double x1, double y1, double x2, double y2, QColor color, QColor fill) {
+    add({.type = type, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color, .fill = fill});
 }
 
 void Canvas::paintPicture(const QString& picture, double x, double y) {

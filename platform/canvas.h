@@ -16,11 +16,11 @@ struct DrawOp {
     Type type = Type::Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // Circle: centre in x1/y1; Picture, Text: top-left
     double radius = 0, aspect = 1;
-    QColor color;     // the outline, the line or the text
-    QColor fill;      // Circle, Box: the inside; invalid when not filled
-    QString picture;  // Picture: library name
-    QString text;     // Text: what was printed
-    FontSpec font;    // Text
+    QColor color = {};  // the outline, the line or the text
+    QColor fill = {};   // Circle, Box: the inside; invalid when not filled
+    QString picture = {};  // Picture: library name
+    QString text = {};     // Text: what was printed
+    FontSpec font = {};    // Text
 };
 
 // The drawing of a surface, kept as a list of operations and painted from it,
@@ -74,6 +74,8 @@ public:
 
 private:
     void add(DrawOp op);
+    // A line or box from (x1, y1) to (x2, y2).
+    void addSpan(DrawOp::Type type, double x1, double y1, double x2, double y2, QColor color, QColor fill);
     QColor currentFill() const { return fillSolid ? fillColor : QColor(); }
     std::vector<DrawOp> m_ops;
 };

@@ -99,9 +99,23 @@ public:
     void tick() { if (m_enabled && onTick) onTick(); }
     std::function<void()> onTick;
 
+    // A run of `count` ticks, each calling `step`; the ticks after the run do
+    // nothing until startRun() begins it again. The timer keeps ticking, as
+    // it does while its window is hidden.
+    void setRun(int count, std::function<void()> step) {
+        onTick = [this, count, step = std::move(step)] {
+            if (m_runTicks < count) {
+                step();
+                ++m_runTicks;
+            }
+        };
+    }
+    void startRun() { m_runTicks = 0; }
+
 private:
     void restart();
     QTimer m_timer;
     int m_interval = 0;
     bool m_enabled = true;
+    int m_runTicks = 0;
 };

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
+#include "wordproblems/movers.h"
 
 namespace {
 
@@ -31,8 +32,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 1800, .top = 360, .width = 3855, .height = 975,
      .font = typeface::Song18, .fore = palette::Yellow,
      .style = style::Transparent | style::Center | style::WordWrap},
-    {.name = "output", .kind = Kind::TextBox, .left = 5760, .top = 600, .width = 615, .height = 495,
-     .font = typeface::Sans18, .fore = palette::Blue, .back = kLightBlue, .style = style::Center},
+    rows::answerBox("output", 5760, 600, 615, 495, typeface::Sans18, palette::Blue, kLightBlue),
     rows::feedbackLabel("Label2", 2160, 1440, 4095, 615),
     button("Command1", "下一题", 360),
     button("Command2", "退出", 1080),
@@ -58,21 +58,7 @@ constexpr int kBoatStep = 30;
 constexpr std::array<const char*, 5> kBoats = {"boat1", "boat2", "boat3", "boat4", "boat5"};
 
 // The boats that sail when 1 to 5 leave, in the order they are moved.
-std::span<const char* const> sailingBoats(int leaving) {
-    static constexpr const char* one[] = {"boat1"};
-    static constexpr const char* two[] = {"boat1", "boat3"};
-    static constexpr const char* three[] = {"boat1", "boat3", "boat5"};
-    static constexpr const char* four[] = {"boat1", "boat3", "boat4", "boat5"};
-    static constexpr const char* five[] = {"boat1", "boat2", "boat3", "boat4", "boat5"};
-    switch (leaving) {
-    case 1: return one;
-    case 2: return two;
-    case 3: return three;
-    case 4: return four;
-    case 5: return five;
-    default: return {};
-    }
-}
+constexpr std::array<const char*, 5> kSailing = {"1", "13", "135", "1345", "12345"};
 
 class BoatWindow : public Exercise {
 public:
@@ -80,12 +66,7 @@ public:
         answerBox("output", matching::exactText, [this] { return 9.0 - m_leaveCount; });
         // The timer runs from loading on, also while the window is hidden;
         // once a sail is over its ticks do nothing until the next question.
-        timer("Timer1")->onTick = [this] {
-            if (m_tickCount < kSailTicks) {
-                sailBoats();
-                ++m_tickCount;
-            }
-        };
+        timer("Timer1")->setRun(kSailTicks, [this] { sailBoats(); });
     }
 
 private:
@@ -98,7 +79,7 @@ private:
 
     void newQuestion() override {
         openQuestion();
-        m_tickCount = 0;
+        timer("Timer1")->startRun();
         setFeedback({});
         textBox("output")->clear();
         for (std::size_t k = 0; k < kBoats.size(); ++k)
@@ -109,7 +90,7 @@ private:
     }
 
     void sailBoats() {
-        for (const char* name : sailingBoats(m_leaveCount)) {
+        for (const char* name : movers(kBoats, kSailing, m_leaveCount)) {
             const QRect at = designRect(name);
             moveControl(name, at.left() - kBoatStep, at.top());
         }
@@ -117,7 +98,6 @@ private:
 
     std::array<int, 5> m_startLeft{};
     int m_leaveCount = 0;
-    int m_tickCount = 0;
 };
 
 // `boat`: boats sail away; how many are left?

@@ -39,8 +39,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 720, .top = 120, .width = 5175, .height = 1095,
      .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center | style::WordWrap},
-    {.name = "output", .kind = Kind::TextBox, .left = 3240, .top = 1440, .width = 2415, .height = 555,
-     .font = typeface::Sans24, .fore = palette::Blue, .back = 0x8000000A, .style = style::Center},
+    rows::answerBox("output", 3240, 1440, 2415, 555, typeface::Sans24, palette::Blue, 0x8000000A),
     {.name = "Image1", .kind = Kind::Image, .left = 720, .top = 1320, .width = 1710, .height = 3420,
      .picture = "book.case"},
     // The books stand in front of the bookcase, on its second and fourth shelves.

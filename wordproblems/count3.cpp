@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
+#include "wordproblems/movers.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "现在有几只鸭子？", .left = 1800, .top = 360, .width = 3975,
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
-    {.name = "output", .kind = Kind::TextBox, .left = 5880, .top = 360, .width = 615, .height = 495,
-     .font = typeface::Sans18, .fore = palette::Black, .back = kLightCyan, .style = style::Center},
+    rows::answerBox("output", 5880, 360, 615, 495, typeface::Sans18, palette::Black, kLightCyan),
     rows::feedbackLabel("Label2", 1680, 1080, 5055, 615, typeface::Song22),
     button("Command1", "下一题", 360),
     button("Command2", "退出", 960),
@@ -63,21 +63,7 @@ constexpr int kSwimStep = 30;
 constexpr std::array<const char*, 5> kSwimmers = {"duck1", "duck2", "duck3", "duck4", "duck5"};
 
 // The swimming ducks shown when 1 to 5 swim in.
-std::span<const char* const> arrivingDucks(int arriving) {
-    static constexpr const char* one[] = {"duck1"};
-    static constexpr const char* two[] = {"duck1", "duck3"};
-    static constexpr const char* three[] = {"duck1", "duck2", "duck3"};
-    static constexpr const char* four[] = {"duck1", "duck2", "duck4", "duck5"};
-    static constexpr const char* five[] = {"duck1", "duck2", "duck3", "duck4", "duck5"};
-    switch (arriving) {
-    case 1: return one;
-    case 2: return two;
-    case 3: return three;
-    case 4: return four;
-    case 5: return five;
-    default: return {};
-    }
-}
+constexpr std::array<const char*, 5> kArriving = {"1", "13", "123", "1245", "12345"};
 
 class Count3Window : public Exercise {
 public:
@@ -85,12 +71,7 @@ public:
         answerBox("output", matching::exactText, [this] { return m_newDucks + 5.0; });
         // The timer runs from loading on, also while the window is hidden, so
         // a swim left behind goes on to its end.
-        timer("Timer1")->onTick = [this] {
-            if (m_swimCount < kSwimTicks) {
-                swimDucks();
-                ++m_swimCount;
-            }
-        };
+        timer("Timer1")->setRun(kSwimTicks, [this] { swimDucks(); });
     }
 
 private:
@@ -99,7 +80,7 @@ private:
     // against the new question.
     void newQuestion() override {
         openQuestion();
-        m_swimCount = 0;
+        timer("Timer1")->startRun();
         setFeedback({});
         textBox("output")->clear();
         for (const char* name : kSwimmers) {
@@ -107,7 +88,7 @@ private:
             setShown(name, false);
         }
         m_newDucks = services().random->draw(5, 1);
-        for (const char* name : arrivingDucks(m_newDucks))
+        for (const char* name : movers(kSwimmers, kArriving, m_newDucks))
             setShown(name, true);
         setFocusTo("output");
     }
@@ -121,7 +102,6 @@ private:
     }
 
     int m_newDucks = 0;
-    int m_swimCount = 0;
 };
 
 // `count3`: ducks swim in to join the five on the lake; how many are there now?

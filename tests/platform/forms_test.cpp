@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <functional>
 
 #include "harness.h"
 #include "platform/pictures.h"
@@ -133,29 +134,31 @@ TEST_F(FormsDeathTest, AMisspeltNameStopsNamingWindowAndName) {
     EXPECT_DEATH(Form(kForm, kBadContainer), "no control named \"Frame9\"");
 }
 
-TEST_F(FormsDeathTest, AControlUsedAsAnotherKindStopsSayingWhatItIs) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Harness h;
-    Form form(kForm, kLayout);
-    EXPECT_DEATH(form.textBox("Label1"), "window sample: Label1 is a label, not a text box");
-    EXPECT_DEATH(form.onEnter("Command1", [] {}), "window sample: Command1 is a button, not a text box");
-    EXPECT_DEATH(form.image("Picture1"), "window sample: Picture1 is a picture box, not an image");
-}
-
-TEST_F(FormsDeathTest, AMisspeltPictureStopsWhereverItIsNamed) {
+// A control used as a kind it is not, and a picture name the library does
+// not know wherever it is named, stop the program naming window and name.
+TEST_F(FormsDeathTest, AWrongKindOrPictureStopsSayingWhatIsWrong) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Harness h;
     static constexpr ControlRow kBadImage[] = {
         {.name = "Image1", .kind = Kind::Image, .width = 300, .height = 300, .picture = "basket.O"}};
-    EXPECT_DEATH(Form(kForm, kBadImage), "window sample: Image1 names no picture \"basket.O\"");
-    static constexpr ControlRow kBadIcon[] = {
-        {.name = "Label1", .kind = Kind::Label, .dragIcon = "apple.drag"}};
-    EXPECT_DEATH(Form(kForm, kBadIcon), "window sample: Label1's drag icon names no picture \"apple.drag\"");
+    static constexpr ControlRow kBadIcon[] = {{.name = "Label1", .kind = Kind::Label, .dragIcon = "apple.drag"}};
     static constexpr FormRow kBadBackground{"sample", "样例", 3000, 2000, colors::Unset, "pond.bacground"};
-    EXPECT_DEATH(Form(kBadBackground, kLayout), "window sample: its background names no picture");
     Form form(kForm, kLayout);
-    EXPECT_DEATH(form.pictureBox("Picture1")->canvas().paintPicture("frogg", 0, 0),
-                 "window sample: Picture1: no picture named \"frogg\"");
+    const struct {
+        std::function<void()> use;
+        const char* says;
+    } cases[] = {
+        {[&] { form.textBox("Label1"); }, "window sample: Label1 is a label, not a text box"},
+        {[&] { form.onEnter("Command1", [] {}); }, "window sample: Command1 is a button, not a text box"},
+        {[&] { form.image("Picture1"); }, "window sample: Picture1 is a picture box, not an image"},
+        {[] { Form(kForm, kBadImage); }, "window sample: Image1 names no picture \"basket.O\""},
+        {[] { Form(kForm, kBadIcon); }, "window sample: Label1's drag icon names no picture \"apple.drag\""},
+        {[] { Form(kBadBackground, kLayout); }, "window sample: its background names no picture"},
+        {[&] { form.pictureBox("Picture1")->canvas().paintPicture("frogg", 0, 0); },
+         "window sample: Picture1: no picture named \"frogg\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_DEATH(c.use(), c.says);
     // A right name passes.
     form.pictureBox("Picture1")->canvas().paintPicture("apple", 0, 0);
     EXPECT_EQ(form.pictureBox("Picture1")->canvas().describe(), QStringList{"picture apple 0 0"});
