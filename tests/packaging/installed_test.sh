@@ -30,9 +30,9 @@ prefix=$work/prefix
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" > /dev/null
 
 # Exactly these files are installed, and nothing else of the build.
-expected=(bin/suanyuan share/applications/suanyuan.desktop
+expected=(bin/suanyuan bin/suanyuan-check-questions share/applications/suanyuan.desktop
           share/metainfo/io.github.suanyuan.suanyuan.metainfo.xml
-          share/man/man1/suanyuan.1.gz share/doc/suanyuan/changelog.gz share/doc/suanyuan/copyright
+          share/man/man1/suanyuan.1.gz share/man/man1/suanyuan-check-questions.1.gz share/doc/suanyuan/changelog.gz share/doc/suanyuan/copyright
           share/icons/hicolor/scalable/apps/suanyuan.svg)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/suanyuan.png")

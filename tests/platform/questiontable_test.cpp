@@ -58,7 +58,7 @@ TEST(ListInput, ByteOrderMarkLongFieldsAndLineNumbers) {
     EXPECT_TRUE(in.atLineStart());
     EXPECT_EQ(in.readField(), QString("3"));
     EXPECT_FALSE(in.atLineStart());
-    EXPECT_EQ(in.readField(), QString(ListInput::kMaxFieldBytes, '7'));
+    EXPECT_EQ(in.readField(), QString(ListInput::kMaxFieldChars, '7'));
     EXPECT_EQ(in.line(), 4);
     EXPECT_EQ(in.readField(), QString("4"));
     EXPECT_TRUE(in.atEnd());
@@ -138,7 +138,7 @@ TEST(QuestionTable, KeyDigitsOneCharacterEach) {
     struct Case { const char* key; std::vector<int> digits; };
     const Case cases[] = {
         {"41325", {4, 1, 3, 2, 5}}, {"413", {4, 1, 3, 0, 0}}, {"4a3 5", {4, 0, 3, 0, 5}},
-        {"4132567", {4, 1, 3, 2, 5}}, {"", {0, 0, 0, 0, 0}}, {"４1325", {0, 1, 3, 2, 5}},
+        {"4132567", {4, 1, 3, 2, 5}}, {"", {0, 0, 0, 0, 0}}, {"４1325", {4, 1, 3, 2, 5}}, {"４１３２５", {4, 1, 3, 2, 5}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keyDigits(QString::fromUtf8(c.key), 5), c.digits) << c.key;
@@ -260,7 +260,7 @@ TEST(QuestionTableFuzz, RandomAndHostileFilesNeverBreakTheReader) {
         for (const QuestionRecord& record : scan.records) {
             ASSERT_EQ(record.fields.size(), static_cast<std::size_t>(kFields));
             for (const QuestionValue& v : record.fields)
-                ASSERT_LE(v.text.toUtf8().size(), 3 * ListInput::kMaxFieldBytes);
+                ASSERT_LE(v.text.toUtf8().size(), 3 * ListInput::kMaxFieldChars);
         }
     }
     EXPECT_EQ(scanText(files[files.size() - 1]).records.size(), 40u);
