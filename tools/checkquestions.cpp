@@ -75,16 +75,18 @@ int check(const QString& file) {
         say(where(file, 0) + QStringLiteral("unknown file name; it should be paixu.txt, findnum.txt or comp4.txt."));
         return kProblems;
     }
+    // First which window reads the file and whether it is read where it
+    // lies, then how it was read, then what is wrong with it.
+    questionfiles::Report place;
+    questionfiles::checkPlace(*kind, file, place);
     questionfiles::Report report = questionfiles::checkFile(*kind, file);
-    questionfiles::checkPlace(*kind, file, report);
-    for (const questionfiles::Problem& p : report.notes)
-        sayBoth(file, p);
-    for (const questionfiles::Problem& p : report.problems)
-        sayBoth(file, p);
+    for (const auto* list : {&place.notes, &report.notes, &place.problems, &report.problems})
+        for (const questionfiles::Problem& p : *list)
+            sayBoth(file, p);
     if (!report.readable)
         return kNotRead;
     const int posed = std::min(report.records, QuestionTable::kCapacity);
-    const int problems = static_cast<int>(report.problems.size());
+    const int problems = static_cast<int>(place.problems.size() + report.problems.size());
     if (problems == 0) {
         say(where(file, 0) + QStringLiteral("%1道题，都是好题。").arg(posed));
         say(where(file, 0) + QStringLiteral("%1, all good.").arg(questionfiles::counted(posed, "question", "questions")));
