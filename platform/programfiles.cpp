@@ -38,6 +38,11 @@ QStringList sameNameIn(const QString& folder, const QString& name) {
 }
 
 QString path(const QString& name) {
+    // The exact name is asked for first, so that the usual case lists no
+    // folder.
+    const QString exact = userFolder() + QLatin1Char('/') + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
     const QStringList own = sameNameIn(userFolder(), name);
     if (!own.isEmpty())
         return own.first();
