@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 #include "comparing/cardquestion.h"
@@ -303,8 +302,23 @@ Report checkFile(File kind, const QString& path) {
                                    QStringLiteral("some bytes of the file do not fit its encoding and are read as "
                                                   "\"\uFFFD\".")});
     const int fields = fieldsPerRecord(kind);
-    const QuestionScan scan = readQuestions(in, fields, std::numeric_limits<int>::max());
-    report.records = static_cast<int>(scan.records.size());
+    // The records the program reads are kept; those past them are only
+    // counted, so that a file of many thousand lines costs the checker no
+    // more than its text.
+    QuestionScan scan = readQuestions(in, fields, QuestionTable::kCapacity);
+    int pastCount = 0;
+    int pastLine = 0;
+    constexpr int kPiece = 1024;
+    for (bool more = !scan.cutShortLine; more;) {
+        const QuestionScan piece = readQuestions(in, fields, kPiece);
+        if (pastLine == 0 && !piece.records.empty())
+            pastLine = piece.records.front().line;
+        pastCount += static_cast<int>(piece.records.size());
+        scan.cutShortLine = piece.cutShortLine;
+        scan.cutShortFields = piece.cutShortFields;
+        more = static_cast<int>(piece.records.size()) == kPiece;
+    }
+    report.records = static_cast<int>(scan.records.size()) + pastCount;
     if (scan.records.empty() && !scan.cutShortLine)
         report.problems.push_back({0, QStringLiteral("文件里没有题目。"), QStringLiteral("the file holds no questions.")});
 
@@ -321,40 +335,37 @@ Report checkFile(File kind, const QString& path) {
     }
 
     bool toldMidLine = false;
-    for (std::size_t i = 0; i < scan.records.size(); ++i) {
-        const QuestionRecord& record = scan.records[i];
-        const int number = static_cast<int>(i) + 1;
-        if (record.startsMidLine && !toldMidLine && number <= QuestionTable::kCapacity) {
+    for (const QuestionRecord& record : scan.records) {
+        if (record.startsMidLine && !toldMidLine) {
             toldMidLine = true;
             report.problems.push_back(problem(
                 record, QStringLiteral("这道题从一行的中间开始：前面那道题的数多了或少了。"),
                 QStringLiteral("this record starts in the middle of a line: the record before it has a field too "
                                "many or too few.")));
         }
-        if (number > QuestionTable::kCapacity) {
-            // One message for all that lie past the table, at the first.
-            const int last = report.records;
-            if (last == number)
-                report.problems.push_back(problem(
-                    record,
-                    QStringLiteral("第%1道题：程序只读前%2道题，这道题永远不会出现。").arg(number).arg(QuestionTable::kCapacity),
-                    QStringLiteral("question %1: the program reads only the first %2 questions, so this one is "
-                                   "never posed.").arg(number).arg(QuestionTable::kCapacity)));
-            else
-                report.problems.push_back(problem(
-                    record,
-                    QStringLiteral("第%1到%2道题：程序只读前%3道题，这%4道题永远不会出现。")
-                        .arg(number).arg(last).arg(QuestionTable::kCapacity).arg(last - number + 1),
-                    QStringLiteral("questions %1 to %2: the program reads only the first %3 questions, so these %4 "
-                                   "are never posed.")
-                        .arg(number).arg(last).arg(QuestionTable::kCapacity).arg(last - number + 1)));
-            break;
-        }
         std::vector<Problem> found = checkRecord(kind, record);
         if (found.empty())
             ++report.good;
         report.problems.insert(report.problems.end(), found.begin(), found.end());
     }
+    // One message for all the records past the table, at the first of them.
+    const int first = QuestionTable::kCapacity + 1;
+    const int last = report.records;
+    if (pastCount == 1)
+        report.problems.push_back(
+            {pastLine,
+             QStringLiteral("第%1道题：程序只读前%2道题，这道题永远不会出现。").arg(first).arg(QuestionTable::kCapacity),
+             QStringLiteral("question %1: the program reads only the first %2 questions, so this one is never posed.")
+                 .arg(first)
+                 .arg(QuestionTable::kCapacity)});
+    else if (pastCount > 1)
+        report.problems.push_back(
+            {pastLine,
+             QStringLiteral("第%1到%2道题：程序只读前%3道题，这%4道题永远不会出现。")
+                 .arg(first).arg(last).arg(QuestionTable::kCapacity).arg(pastCount),
+             QStringLiteral("questions %1 to %2: the program reads only the first %3 questions, so these %4 are "
+                            "never posed.")
+                 .arg(first).arg(last).arg(QuestionTable::kCapacity).arg(pastCount)});
     if (scan.cutShortLine)
         report.problems.push_back({scan.cutShortLine,
                                    QStringLiteral("最后一道题不完整：只有%1项，应该有%2项，程序不读它。")
