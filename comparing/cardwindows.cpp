@@ -121,7 +121,7 @@ public:
     }
 
 private:
-    void start() override { m_readable = m_table.open(programfiles::path(questionfiles::fileName(m_file))); }
+    void start() override { m_table.open(programfiles::path(questionfiles::fileName(m_file))); }
 
     void closeQuestionFile() override { m_table.close(); }
 
@@ -141,7 +141,7 @@ private:
         // Without questions the window says why; no card counts.
         setFeedback({});
         if (index == 0)
-            showNoQuestions(*this, QString::fromUtf8(conventions().feedback), m_file, m_readable);
+            showNoQuestions(*this, QString::fromUtf8(conventions().feedback), m_file, m_table.status());
     }
 
     // A card that does not count is ignored without a word.
@@ -165,7 +165,6 @@ private:
     const CardRule m_rule;
     QuestionTable m_table;
     CardQuestion m_question;
-    bool m_readable = false;
 };
 
 std::unique_ptr<Form> makeFindnum() {

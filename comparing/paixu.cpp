@@ -68,7 +68,7 @@ public:
 
 private:
     void start() override {
-        m_readable = m_table.open(programfiles::path(questionfiles::fileName(kFile)));
+        m_table.open(programfiles::path(questionfiles::fileName(kFile)));
     }
 
     void closeQuestionFile() override { m_table.close(); }
@@ -89,7 +89,7 @@ private:
         // Without questions the window says why, and nothing can be picked up.
         setFeedback({});
         if (m_index == 0)
-            showNoQuestions(*this, QStringLiteral("Label2"), kFile, m_readable);
+            showNoQuestions(*this, QStringLiteral("Label2"), kFile, m_table.status());
     }
 
     // A number can be picked up only when it is the next in ascending order.
@@ -121,7 +121,6 @@ private:
     }
 
     QuestionTable m_table;
-    bool m_readable = false;
     int m_index = 0;
     std::array<int, kNumbers> m_places{};
     int m_nextSlot = 1;

@@ -63,22 +63,32 @@ void Label::paintEvent(QPaintEvent* event) {
     if (!wordWrap()) {
         // The faces found on the machine are not always as narrow as those the
         // layouts were made with: a line too long for its label is set a
-        // little smaller rather than cut off at both ends.
+        // little smaller rather than cut off at both ends. A text of several
+        // lines keeps its lines, each whole, and is set smaller when they do
+        // not all fit into the label's height.
         QFont f = font();
-        const double wide = QFontMetricsF(f).horizontalAdvance(shown);
-        const bool fits = wide <= area.width();
-        if (fits && !halfWidthBlanks) {
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        const QFontMetricsF metrics(f);
+        double wide = 0;
+        for (const QString& line : lines)
+            wide = std::max(wide, metrics.horizontalAdvance(line));
+        const double tall = lines.size() > 1 ? lines.size() * metrics.height() : 0;
+        double shrink = wide > area.width() ? area.width() / wide : 1.0;
+        if (tall > area.height())
+            shrink = std::min(shrink, area.height() / tall);
+        const bool fits = shrink >= 1.0;
+        if (fits && !halfWidthBlanks && lines.size() == 1) {
             QLabel::paintEvent(event);
             return;
         }
         if (!fits && f.pixelSize() > 0)
-            f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * area.width() / wide)));
+            f.setPixelSize(std::max(1, static_cast<int>(f.pixelSize() * shrink)));
         QPainter p(this);
         if (autoFillBackground())
             p.fillRect(rect(), palette().window());
         p.setFont(f);
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(area, static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+        p.drawText(area, static_cast<int>(alignment()) | (lines.size() > 1 ? 0 : Qt::TextSingleLine), shown);
         if (frameStyle() != QFrame::NoFrame)
             drawFrame(&p);
         return;

@@ -16,14 +16,41 @@ const QString kMarker = QStringLiteral("Correct0.wav");
 
 }  // namespace
 
-QString path(const QString& name) {
+QString userFolder() {
     // Only the user's own data folder is asked: the system data folders would
     // hand an installed copy to a program started from its build folder.
-    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                        QStringLiteral("/suanyuan/") + name;
-    if (QFileInfo(own).isFile())
-        return own;
-    return services().programFolder + QLatin1Char('/') + name;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/suanyuan");
+}
+
+QStringList sameNameIn(const QString& folder, const QString& name) {
+    // Teachers save their files from editors that capitalise names as they
+    // like ("Paixu.txt", "PAIXU.TXT"); the file systems of the desktop tell
+    // such names apart, the teacher does not.
+    QStringList found;
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile())
+        found << dir.filePath(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0 && QFileInfo(dir.filePath(entry)).isFile())
+            found << dir.filePath(entry);
+    return found;
+}
+
+QString path(const QString& name) {
+    // The exact name is asked for first, so that the usual case lists no
+    // folder.
+    const QString exact = userFolder() + QLatin1Char('/') + name;
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList own = sameNameIn(userFolder(), name);
+    if (!own.isEmpty())
+        return own.first();
+    const QString program = services().programFolder + QLatin1Char('/') + name;
+    if (QFileInfo::exists(program))
+        return program;
+    const QStringList others = sameNameIn(services().programFolder, name);
+    return others.isEmpty() ? program : others.first();
 }
 
 QString folderFor(const QString& executableFolder) {

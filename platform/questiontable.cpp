@@ -5,7 +5,23 @@
 #include "platform/numtext.h"
 #include "platform/random.h"
 
-std::optional<double> QuestionValue::number() const { return numtext::parseNumber(text); }
+namespace {
+
+bool isFullWidthDigit(QChar c) { return c >= QChar(0xFF10) && c <= QChar(0xFF19); }
+
+}  // namespace
+
+QString withPlainDigits(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (isFullWidthDigit(c))
+            c = QChar(u'0' + (c.unicode() - 0xFF10));
+    return out;
+}
+
+bool hasFullWidthDigits(const QString& text) { return std::any_of(text.begin(), text.end(), isFullWidthDigit); }
+
+std::optional<double> QuestionValue::number() const { return numtext::parseNumber(withPlainDigits(text)); }
 
 QString QuestionValue::shown() const {
     if (!quoted)
@@ -44,7 +60,9 @@ QuestionScan readQuestions(ListInput& in, int fieldsPerRecord, int limit) {
 
 bool QuestionTable::open(const QString& path) {
     m_records.clear();
-    if (!m_input.open(path))
+    const bool read = m_input.open(path);
+    m_status = m_input.status();
+    if (!read)
         return false;
     m_records = readQuestions(m_input, m_fields, kCapacity).records;
     return true;
@@ -63,8 +81,9 @@ int QuestionTable::drawIndex(RandomSource& random) const {
 
 std::vector<int> keyDigits(const QString& key, int count) {
     std::vector<int> digits(static_cast<std::size_t>(std::max(0, count)), 0);
-    for (int k = 0; k < count && k < key.size(); ++k) {
-        const QChar c = key.at(k);
+    const QString plain = withPlainDigits(key);
+    for (int k = 0; k < count && k < plain.size(); ++k) {
+        const QChar c = plain.at(k);
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             digits[static_cast<std::size_t>(k)] = c.unicode() - '0';
     }

@@ -13,7 +13,8 @@ struct QuestionValue {
     QString text;  // as written, without its quotes
     bool quoted = false;
 
-    // The field's number; nothing when its text is not one number.
+    // The field's number; nothing when its text is not one number. The
+    // full-width digits of a Chinese input method are digits here too.
     std::optional<double> number() const;
     // What a card or a box shows: an unquoted number in plain form, any other
     // field as written.
@@ -56,6 +57,9 @@ public:
     bool open(const QString& path);
     void close();
     bool isOpen() const { return m_input.isOpen(); }
+    // What came of the last open: read, missing, unreadable or in an
+    // encoding the reader does not know.
+    ListInput::Status status() const { return m_status; }
 
     int count() const { return static_cast<int>(m_records.size()); }
     // Record `index`, counted from 1.
@@ -67,9 +71,17 @@ public:
 private:
     int m_fields;
     ListInput m_input;
+    ListInput::Status m_status = ListInput::Status::Missing;
     std::vector<QuestionRecord> m_records;
 };
 
 // The digits of an order key or task code: character k by itself, read as its
-// number value. A missing or non-digit character gives 0.
+// number value. A missing or non-digit character gives 0; a full-width digit
+// is a digit.
 std::vector<int> keyDigits(const QString& key, int count);
+
+// The text with the full-width digits ０ to ９ of a Chinese input method
+// written as the digits 0 to 9.
+QString withPlainDigits(const QString& text);
+// Whether the text holds any full-width digit.
+bool hasFullWidthDigits(const QString& text);

@@ -9,6 +9,11 @@
 #include "comparing/questionfiles.h"
 #include "harness.h"
 #include "platform/listinput.h"
+#include "platform/programfiles.h"
+#include "platform/services.h"
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 
 using questionfiles::File;
 
@@ -192,4 +197,134 @@ TEST(QuestionChecker, ExitStatusAndWhatItPrints) {
     EXPECT_TRUE(said.contains(file.fileName() + ":3: the last record is cut short")) << said.toStdString();
     EXPECT_EQ(run({dir.filePath("notes.txt")}), 1);
     EXPECT_EQ(run({}), 2);
+}
+
+// Question files as teachers save them, from tests/comparing/teacherfiles/
+// (written by make_teacherfiles.py there): each read by the window's reader
+// and by the checker, which must agree on what the file holds.
+TEST(TeachersFiles, TheReaderAndTheCheckerReadThemAlike) {
+    struct Case {
+        const char* file;      // under teacherfiles/
+        const char* dataHome;  // XDG_DATA_HOME under teacherfiles/, or none
+        const char* programReads;  // what the window reads with that data home, under teacherfiles/
+        ListInput::Status status;
+        int records;            // what the window's table holds
+        QStringList first;      // the first record as the window shows it
+        int exit;               // the checker's exit status
+        QStringList lines;      // lines the checker prints, after "FILE: " or "FILE:LINE: "
+    };
+    using S = ListInput::Status;
+    const Case cases[] = {
+        {"utf16le/paixu.txt", nullptr, nullptr, S::Read, 2, {"23", "5", "17", "9", "30", "41325"}, 0,
+         {"按UTF-16（小端序）编码读出。", "read as UTF-16 (little-endian).", "2 questions, all good."}},
+        {"utf16be/findnum.txt", nullptr, nullptr, S::Read, 1, {"33", "55", "99", "44", "10", "85", "15", "25", "77", "5"}, 0,
+         {"read as UTF-16 (big-endian).", "1 question, all good."}},
+        {"utf8bom/comp4.txt", nullptr, nullptr, S::Read, 1, {"45", "102", "7", "96", "33", "60", "78", "15", "27", "645139827"},
+         0, {"1 question, all good."}},
+        {"gbk/findnum.txt", nullptr, nullptr, S::Read, 1, {"33", "五十五", "99", "44", "10", "85", "15", "25", "77", "4"}, 1,
+         {"按GBK（GB18030）编码读出。", "1: card 2, \"五十五\", is not a number and never counts.",
+          "the program reads 1 question, 0 of them good; 1 problem in all."}},
+        {"fullwidth/paixu.txt", nullptr, nullptr, S::Read, 1, {"23", "5", "17", "9", "30", "41325"}, 0,
+         {"1: full-width digits (０ to ９) are read as digits and the full-width comma \"，\" as a comma, from this "
+          "line on.",
+          "1 question, all good."}},
+        {"home/suanyuan/Paixu.txt", "home", "home/suanyuan/Paixu.txt", S::Read, 1, {"7", "2", "9", "4", "5", "41523"}, 0,
+         {"this is a question file of sorting (数的比较 → 多个数排序).", "the program reads this file."}},
+        {"both/suanyuan/paixu.txt", "both", "both/suanyuan/paixu.txt", S::Read, 1, {"7", "2", "9", "4", "5", "41523"}, 0,
+         {"this folder also holds PAIXU.TXT; the program reads this file (the exact name wins)."}},
+        {"both/suanyuan/PAIXU.TXT", "both", "both/suanyuan/paixu.txt", S::Read, 1, {"1", "2", "3", "4", "5", "12345"}, 1,
+         {"this folder also holds paixu.txt, and the program reads that file, not this one: the exact name wins. "
+          "Keep only one of them."}},
+        {"many/paixu.txt", nullptr, nullptr, S::Read, 50, {"1", "2", "3", "4", "5", "12345"}, 1,
+         {"51: 第51到200道题：程序只读前50道题，这150道题永远不会出现。",
+          "51: questions 51 to 200: the program reads only the first 50 questions, so these 150 are never posed.",
+          "the program reads 50 questions, 50 of them good; 1 problem in all."}},
+        {"wrong/paixu.txt", nullptr, nullptr, S::WrongEncoding, 0, {}, 2,
+         {"the file's encoding is wrong: it is neither UTF-8, nor UTF-16 with a byte order mark, nor GBK (GB18030), "
+          "so the program cannot read it; save it again as UTF-8."}},
+        {"nomark/comp4.txt", nullptr, nullptr, S::WrongEncoding, 0, {}, 2,
+         {"the file looks like UTF-16 without a byte order mark, which the program cannot read; save it again as "
+          "UTF-8."}},
+    };
+    const QString root = QStringLiteral(SUANYUAN_SOURCE_DIR "/tests/comparing/teacherfiles/");
+    const QString checker = QCoreApplication::applicationDirPath() + "/suanyuan-check-questions";
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    QTemporaryDir emptyHome;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = root + c.file;
+        const QString dataHome = c.dataHome ? root + c.dataHome : emptyHome.path();
+        const std::optional<File> kind = questionfiles::kindOfFile(path);
+        ASSERT_TRUE(kind.has_value());
+
+        // Which file the window finds, and what its reader makes of this one.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+        if (c.programReads) {
+            QTemporaryDir programFolder;
+            services().programFolder = programFolder.path();
+            EXPECT_EQ(programfiles::path(questionfiles::fileName(*kind)), root + c.programReads);
+        }
+        QuestionTable table(questionfiles::fieldsPerRecord(*kind));
+        EXPECT_EQ(table.open(path), c.status == S::Read);
+        EXPECT_EQ(table.status(), c.status);
+        ASSERT_EQ(table.count(), c.records);
+        if (c.records > 0) {
+            QStringList shown;
+            for (const QuestionValue& v : table.record(1).fields)
+                shown << v.shown();
+            EXPECT_EQ(shown, c.first);
+        }
+
+        // The checker, as the teacher runs it.
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        process.setProcessEnvironment(env);
+        process.start(checker, {path});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), c.exit);
+        const QString said = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_FALSE(said.contains(QChar(0))) << said.toStdString();
+        const QStringList lines = said.split('\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines)
+            EXPECT_TRUE(line.startsWith(path + ":")) << line.toStdString();
+        for (const QString& wanted : c.lines) {
+            const bool numbered = QRegularExpression("^[0-9]+: ").match(wanted).hasMatch();
+            const QString prefix = numbered ? path + ":" : path + ": ";
+            EXPECT_TRUE(lines.contains(prefix + wanted)) << wanted.toStdString() << "\n" << said.toStdString();
+        }
+        EXPECT_LE(lines.size(), 16) << said.toStdString();
+    }
+    qputenv("XDG_DATA_HOME", savedDataHome);
+    resetServices();
+}
+
+// The checker's own words: its help, plurals and exit status without files.
+TEST(QuestionChecker, HelpAndCommandLine) {
+    const QString checker = QCoreApplication::applicationDirPath() + "/suanyuan-check-questions";
+    QProcess process;
+    process.start(checker, {"--help"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(help.contains("Usage: suanyuan-check-questions FILE...")) << help.toStdString();
+    EXPECT_TRUE(help.contains("~/.local/share/suanyuan/")) << help.toStdString();
+    process.start(checker, {"--frobnicate"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+
+    // A folder where the file should be cannot be read: exit status 2.
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("comp4.txt"));
+    process.start(checker, {dir.filePath("comp4.txt")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput())
+                    .contains("the file cannot be read: it is a folder, or you may not read it."));
+
+    EXPECT_EQ(questionfiles::counted(1, "question", "questions"), QString("1 question"));
+    EXPECT_EQ(questionfiles::counted(0, "question", "questions"), QString("0 questions"));
+    EXPECT_EQ(verdict(File::Findnum, "33,55,9,4,10,8,15,25,7,2"),
+              QStringList{"the count says 2, but only 1 card is greater than 33, so the question can never be "
+                          "finished."});
 }

@@ -30,9 +30,9 @@ prefix=$work/prefix
 "${CMAKE:-cmake}" --install "$build" --prefix "$prefix" > /dev/null
 
 # Exactly these files are installed, and nothing else of the build.
-expected=(bin/suanyuan share/applications/suanyuan.desktop
+expected=(bin/suanyuan bin/suanyuan-check-questions share/applications/suanyuan.desktop
           share/metainfo/io.github.suanyuan.suanyuan.metainfo.xml
-          share/man/man1/suanyuan.1.gz share/doc/suanyuan/changelog.gz share/doc/suanyuan/copyright
+          share/man/man1/suanyuan.1.gz share/man/man1/suanyuan-check-questions.1.gz share/doc/suanyuan/changelog.gz share/doc/suanyuan/copyright
           share/icons/hicolor/scalable/apps/suanyuan.svg)
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/suanyuan.png")
@@ -95,4 +95,31 @@ expect_line "shown mathfirst"
 expect_line "movie Gif1 $own/suanyuan/hulu.gif valid"
 expect_line "movie Flash1 $data/leaf1.gif valid"
 
-echo "installed program: files in place, start screen shown, program files found"
+# The installed checker reads the installed question files as good, finds a
+# teacher's copy in her data folder under any letter case, and has its manual
+# page, to which the program's page points.
+checker=$prefix/bin/suanyuan-check-questions
+[ -x "$checker" ] || fail "bin/suanyuan-check-questions is not executable"
+"$checker" --help > "$work/help" || fail "the checker's --help did not exit with 0"
+grep -q "suanyuan-check-questions FILE" "$work/help" || fail "the checker's --help gives no usage"
+said=$(cd "$work/elsewhere" && XDG_DATA_HOME="$work/empty-user-data" \
+       "$checker" "$data/paixu.txt" "$data/findnum.txt" "$data/comp4.txt") ||
+    fail "the checker finds the installed question files not good"
+for f in paixu findnum comp4; do
+    grep -qxF "$data/$f.txt: 50 questions, all good." <<< "$said" ||
+        fail "the checker does not call the installed $f.txt good: $said"
+done
+cp "$data/paixu.txt" "$own/suanyuan/PAIXU.TXT"
+said=$(XDG_DATA_HOME="$own" "$checker" "$own/suanyuan/PAIXU.TXT") ||
+    fail "the checker finds a teacher's copy of paixu.txt not good: $said"
+grep -qxF "$own/suanyuan/PAIXU.TXT: the program reads this file." <<< "$said" ||
+    fail "the checker does not say that the program reads the teacher's PAIXU.TXT: $said"
+status=0
+"$checker" "$work/no-such-folder/comp4.txt" > /dev/null || status=$?
+[ "$status" = 2 ] || fail "the checker exits with $status, not 2, for a file it cannot read"
+gzip -dc "$prefix/share/man/man1/suanyuan-check-questions.1.gz" | grep -q '^\.SH EXIT STATUS' ||
+    fail "the checker's manual page is not in place"
+gzip -dc "$prefix/share/man/man1/suanyuan.1.gz" | grep -q 'suanyuan\\-check\\-questions (1)' ||
+    fail "the program's manual page does not point to the checker's"
+
+echo "installed program: files in place, start screen shown, program files found, checker installed"

@@ -55,6 +55,25 @@ TEST_F(ProgramFiles, TheUsersOwnFileWinsOverTheProgramsOne) {
     }
 }
 
+// Editors capitalise names as they like: a name that differs only in letter
+// case is found in both folders, and the exact name wins over it.
+TEST_F(ProgramFiles, ANameInAnyLetterCaseIsFoundAndTheExactNameWins) {
+    struct Case { const char* name; QStringList own; QStringList program; QString wanted; };
+    const Case cases[] = {
+        {"paixu.txt", {"PAIXU.TXT"}, {"paixu.txt"}, "data/suanyuan/PAIXU.TXT"},
+        {"findnum.txt", {"Findnum.txt", "findnum.txt"}, {}, "data/suanyuan/findnum.txt"},
+        {"comp4.txt", {}, {"Comp4.txt", "COMP4.TXT"}, "program/COMP4.TXT"},
+        {"hulu.gif", {"Hulu.gif/"}, {"hulu.gif"}, "program/hulu.gif"},
+    };
+    for (const Case& c : cases) {
+        for (const QString& f : c.own)
+            f.endsWith('/') ? void(QDir().mkpath(userData() + "/suanyuan/" + f)) : touch(userData() + "/suanyuan/" + f);
+        for (const QString& f : c.program)
+            touch(programFolder() + '/' + f);
+        EXPECT_EQ(programfiles::path(c.name), root.path() + '/' + c.wanted) << c.name;
+    }
+}
+
 TEST_F(ProgramFiles, AFolderOfTheSameNameInTheUserDataIsNoFile) {
     QDir().mkpath(userData() + "/suanyuan/paixu.txt");
     EXPECT_EQ(programfiles::path("paixu.txt"), programFolder() + "/paixu.txt");

@@ -58,10 +58,44 @@ TEST(ListInput, ByteOrderMarkLongFieldsAndLineNumbers) {
     EXPECT_TRUE(in.atLineStart());
     EXPECT_EQ(in.readField(), QString("3"));
     EXPECT_FALSE(in.atLineStart());
-    EXPECT_EQ(in.readField(), QString(ListInput::kMaxFieldBytes, '7'));
+    EXPECT_EQ(in.readField(), QString(ListInput::kMaxFieldChars, '7'));
     EXPECT_EQ(in.line(), 4);
     EXPECT_EQ(in.readField(), QString("4"));
     EXPECT_TRUE(in.atEnd());
+}
+
+// The bytes of a file become text by its byte order mark, else as UTF-8
+// when they are UTF-8, else as GB18030; the full-width comma ends a field
+// outside quotes and belongs to a quoted one.
+TEST(ListInput, EncodingsAndTheFullWidthComma) {
+    using E = ListInput::Encoding;
+    struct Case { QByteArray bytes; E encoding; bool read; QStringList fields; };
+    const Case cases[] = {
+        {"12,\"a\xEF\xBC\x8C b\"\xEF\xBC\x8C" "7", E::Utf8, true, {"12", "a\uFF0C b", "7"}},
+        {"\xEF\xBB\xBF" "1\xEF\xBC\x8C" "2", E::Utf8WithMark, true, {"1", "2"}},
+        {"\xEF\xBB\xBF" "1,\xFF", E::Utf8WithMark, true, {"1", "\uFFFD"}},
+        {QByteArray("\xFF\xFE" "1\0,\0\x94\x4E", 8), E::Utf16LE, true, {"1", "\u4E94"}},
+        {QByteArray("\xFE\xFF\0" "1\xFF\x0C\0" "2", 8), E::Utf16BE, true, {"1", "2"}},
+        {"\xCE\xE5,\xA3\xB1", E::Gb18030, true, {"\u4E94", "\uFF11"}},
+        {"1,\xFF", E::Unknown, false, {}},
+        {QByteArray("1\0,\0" "2\0", 6), E::Utf16WithoutMark, false, {}},
+        {QByteArray("1,2\0,3", 6), E::Utf8, true, {"1", QString::fromUtf8("2\0", 2), "3"}},
+    };
+    for (const Case& c : cases) {
+        ListInput in;
+        in.openText(c.bytes);
+        EXPECT_EQ(in.encoding(), c.encoding) << c.bytes.toHex().constData();
+        EXPECT_EQ(in.status(), c.read ? ListInput::Status::Read : ListInput::Status::WrongEncoding);
+        QStringList fields;
+        while (!in.atEnd())
+            fields << in.readField();
+        EXPECT_EQ(fields, c.fields) << c.bytes.toHex().constData();
+    }
+    ListInput in;
+    in.openText("1,2\n3\xEF\xBC\x8C" "4");
+    while (!in.atEnd())
+        in.readField();
+    EXPECT_EQ(in.fullWidthCommaLine(), 2);
 }
 
 TEST(ListInput, OnlyOrdinaryFilesAreRead) {
@@ -138,7 +172,7 @@ TEST(QuestionTable, KeyDigitsOneCharacterEach) {
     struct Case { const char* key; std::vector<int> digits; };
     const Case cases[] = {
         {"41325", {4, 1, 3, 2, 5}}, {"413", {4, 1, 3, 0, 0}}, {"4a3 5", {4, 0, 3, 0, 5}},
-        {"4132567", {4, 1, 3, 2, 5}}, {"", {0, 0, 0, 0, 0}}, {"４1325", {0, 1, 3, 2, 5}},
+        {"4132567", {4, 1, 3, 2, 5}}, {"", {0, 0, 0, 0, 0}}, {"４1325", {4, 1, 3, 2, 5}}, {"４１３２５", {4, 1, 3, 2, 5}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keyDigits(QString::fromUtf8(c.key), 5), c.digits) << c.key;
@@ -260,7 +294,7 @@ TEST(QuestionTableFuzz, RandomAndHostileFilesNeverBreakTheReader) {
         for (const QuestionRecord& record : scan.records) {
             ASSERT_EQ(record.fields.size(), static_cast<std::size_t>(kFields));
             for (const QuestionValue& v : record.fields)
-                ASSERT_LE(v.text.toUtf8().size(), 3 * ListInput::kMaxFieldBytes);
+                ASSERT_LE(v.text.toUtf8().size(), 3 * ListInput::kMaxFieldChars);
         }
     }
     EXPECT_EQ(scanText(files[files.size() - 1]).records.size(), 40u);
