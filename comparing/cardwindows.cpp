@@ -167,6 +167,14 @@ private:
     QuestionTable m_table;
     CardQuestion m_question;
     bool m_readable = false;
+    // The task, then the numbers on the cards still lying there.
+    QString sentence() const override {
+        QStringList cards;
+        for (int k = 1; k <= cards::kCount; ++k)
+            if (const QString shown = caption(cardName(k)).trimmed(); isShown(cardName(k)) && !shown.isEmpty())
+                cards << shown;
+        return cards.isEmpty() ? caption("Label10") : caption("Label10") + "：" + cards.join("，") + "。";
+    }
 };
 
 }  // namespace

@@ -74,6 +74,8 @@ private:
 
     int m_radishes = 1;
     int m_peppers = 12;
+    // Both labels are the choices the child clicks.
+    QString sentence() const override { return caption("Label10") + caption("Label20"); }
 };
 
 }  // namespace

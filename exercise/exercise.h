@@ -31,6 +31,10 @@ public:
     void activate() final;
 
     bool isAnswerOpen() const { return m_answerOpen; }
+    // What the speaker reads now: the question as a teacher would say it.
+    // By default the labels on the answer boxes' line, in words; a window
+    // whose question is in pictures says its own.
+    virtual QString sentence() const;
     int rightCount() const { return m_rightCount.count(); }
 
     // How a typed text is held against the expected number.
@@ -61,6 +65,7 @@ protected:
     // A counted right answer: praise, the sound cue, the set of ten.
     void rightAnswer();
     void wrongAnswer(const char* text = nullptr);
+    // Shows a feedback text, and reads it when every feedback is read aloud.
     void setFeedback(const QString& text);
     void openQuestion() { m_answerOpen = true; }
     void closeQuestion() { m_answerOpen = false; }
@@ -72,6 +77,8 @@ protected:
     const Conventions& conventions() const { return m_conventions; }
 
 private:
+    // A question just posed is read when every question is read aloud.
+    void posed();
     // Kept by value: a window may describe itself with a temporary.
     Conventions m_conventions;
     SetOfTen m_rightCount;

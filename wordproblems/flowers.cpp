@@ -130,6 +130,8 @@ private:
 
     int m_flowers1 = 0;
     int m_flowers2 = 0;
+    // The flowers are in the pictures; the title asks for all of them.
+    QString sentence() const override { return caption("Label1"); }
 };
 
 class LackWindow : public FlowerWindow {
@@ -165,6 +167,8 @@ private:
     }
 
     int m_flowersHere = 0;
+    // How many there are in all stands above the pictures.
+    QString sentence() const override { return caption("Label1") + "，" + caption("Label4"); }
 };
 
 }  // namespace
