@@ -27,19 +27,22 @@ void firstSample(benchmark::State& state, const QString& sentence, bool withSink
     format.setSampleRate(speech::sampleRate());
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
+    qint64 written = 0, made = 0;
     for (auto _ : state) {
         const QByteArray first = speech::synthesise(sentence, 100);
+        made += first.size();
         if (withSink) {
             QAudioSink sink(QMediaDevices::defaultAudioOutput(), format);
             sink.setBufferSize(format.bytesForDuration(250000));
             QIODevice* stream = sink.start();
-            benchmark::DoNotOptimize(stream ? stream->write(first) : 0);
+            written += stream ? stream->write(first) : 0;
             state.PauseTiming();
             sink.stop();
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(first.size());
     }
+    // What share of the first 100 ms reached the sound server.
+    state.counters["written"] = made > 0 ? double(written) / made : 0.0;
 }
 
 }  // namespace
