@@ -104,6 +104,16 @@ TEST(ReadAloud, TheSentenceFollowsTheWindow) {
     h.drag(remain, "Picture1", {"Picture2"});
     EXPECT_EQ(sentenceOf(remain), QString("原来有8个红桃，左边还剩下几个？8减2等于几？"));
 
+    // The division sign is a picture in the question's gap.
+    Form* math = h.open("math");
+    h.click(math, "Option6");
+    h.random.script({rndFor(5, 10, 1), rndFor(4, 10, 1)});
+    h.click(math, "next");
+    ASSERT_TRUE(math->isShown("Image1"));
+    EXPECT_EQ(sentenceOf(math), QString("20除以4等于几？"));
+    h.type(math, "output", "5");
+    EXPECT_EQ(sentenceOf(math), QString("20除以4等于5"));
+
     h.random.script({0.9, 0.1});  // more flowers than radishes
     Form* contrast = h.open("contrast");
     h.click(contrast, "Picture1");
