@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFontDatabase>
 #include <cstdio>
 
 #include "shell/windows.h"
 #include "platform/application.h"
 #include "platform/formmanager.h"
+#include "platform/services.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // D-Bus, which Qt talks to on a desktop, leaves a buffer of its own unfreed
@@ -19,6 +21,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    {
+        // --read-aloud: every new question and its feedback is read aloud,
+        // as the main menu's speaker switches it on. Other options are not
+        // this parser's to judge.
+        QCommandLineParser parser;
+        const QCommandLineOption readAloud(QStringLiteral("read-aloud"),
+                                           QStringLiteral("Read every new question and its feedback aloud."));
+        parser.addOption(readAloud);
+        parser.parse(QCoreApplication::arguments());
+        services().readAloud = parser.isSet(readAloud);
+    }
     // Ties the windows to the installed desktop entry, so a Wayland desktop
     // shows the program's icon and name in its task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("suanyuan"));

@@ -165,6 +165,14 @@ private:
     const CardRule m_rule;
     QuestionTable m_table;
     CardQuestion m_question;
+    // The task, then the numbers on the cards still lying there.
+    QString sentence() const override {
+        QStringList cards;
+        for (int k = 1; k <= cards::kCount; ++k)
+            if (const QString shown = caption(cardName(k)).trimmed(); isShown(cardName(k)) && !shown.isEmpty())
+                cards << shown;
+        return cards.isEmpty() ? caption("Label10") : caption("Label10") + "：" + cards.join("，") + "。";
+    }
 };
 
 std::unique_ptr<Form> makeFindnum() {

@@ -94,6 +94,11 @@ private:
             setShown(QStringLiteral("Image2%1").arg(place + 1), kShown[count(1) - 1][place]);
         }
     }
+    // The mushrooms are in the picture; once a kind is chosen, the box asks
+    // by how many.
+    QString sentence() const override {
+        return isShown("output") ? Exercise::sentence() : "白蘑菇和黑蘑菇，" + caption("Label1") + caption("Label4");
+    }
 };
 
 // `comp5` (白蘑菇和黑蘑菇哪个少): which mushrooms, and how many fewer

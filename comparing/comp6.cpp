@@ -73,6 +73,8 @@ private:
 
     int m_radishes = 1;
     int m_peppers = 12;
+    // Both labels are the choices the child clicks.
+    QString sentence() const override { return caption("Label10") + caption("Label20"); }
 };
 
 // `comp6` (多一些还是多得多): a little or many more peppers

@@ -82,6 +82,11 @@ private:
         for (int i = 0; i < count; ++i)
             canvas.paintPicture(picture, i * width, 0);
     }
+    // The groups are in pictures; once one is chosen, the box asks by how
+    // many.
+    QString sentence() const override {
+        return isShown("output") ? Exercise::sentence() : "花和萝卜，" + caption("Label1") + caption("Label4");
+    }
 };
 
 // `contrast` (比较哪个多): flowers or radishes, and how many more

@@ -118,6 +118,17 @@ private:
 
     const PanelsSetup m_setup;
     std::vector<int> m_numbers;
+    // The numbers are printed in the panels: "25和37，哪个数大？或一样大？".
+    QString sentence() const override {
+        QStringList numbers;
+        for (int n : m_numbers)
+            numbers << QString::number(n);
+        const QString last = numbers.isEmpty() ? QString() : numbers.takeLast();
+        QString asked = caption("Label1");
+        if (m_setup.equalChoice)
+            asked += caption(m_setup.equalChoice);
+        return numbers.join("、") + "和" + last + "，" + asked;
+    }
 };
 
 std::unique_ptr<Form> makeCompare() { return std::make_unique<NumberPanels>(kCompare); }

@@ -126,6 +126,15 @@ private:
     int m_nextSlot = 1;
     QString m_dragCaption;
     int m_dragSource = 0;
+    // The five numbers of the question, wherever they have been dragged.
+    QString sentence() const override {
+        if (m_index <= 0)
+            return caption("Label1");
+        QStringList numbers;
+        for (int k = 1; k <= kNumbers; ++k)
+            numbers << m_table.record(m_index).fields[k - 1].shown().trimmed();
+        return caption("Label1") + "：" + numbers.join("，") + "。";
+    }
 };
 
 const WindowRegistration kWindows{

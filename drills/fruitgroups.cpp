@@ -143,6 +143,8 @@ public:
             return matching::equationText(typed, {eq.perGroupFirst, eq.groupsFirst});
         });
     }
+    // The groups of fruit are in pictures; the task says what to write.
+    QString sentence() const override { return caption("Label1"); }
 };
 
 class SharingWindow : public FruitGroupsWindow {

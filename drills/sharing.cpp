@@ -94,3 +94,11 @@ void SharingDrill::checkAnswer() {
     placeInGap("Image6", "Label6");
     setShown("Image6", true);
 }
+
+QString SharingDrill::sentence() const {
+    // The radishes' task holds the answer box itself; the apples' task
+    // stands above the pictures, away from the question beside the box.
+    if (!m_setup.targetsAreBaskets)
+        return Exercise::sentence();
+    return caption("Label1") + "，" + Exercise::sentence();
+}

@@ -31,6 +31,7 @@ public:
     int answer() const { return m_answer; }
     int thingsLeft() const { return m_left; }
     int shareCount(int k) const { return m_counts[k]; }
+    QString sentence() const override;
 
 private:
     void newQuestion() override;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "exercise/readaloud.h"
 #include "platform/formmanager.h"
 #include "platform/programfiles.h"
 #include "platform/services.h"
@@ -17,12 +18,22 @@ Exercise::Exercise(const FormRow& form, std::span<const ControlRow> layout, cons
     control(QString::fromUtf8(m_conventions.feedback));
     if (m_conventions.sound)
         sound();
-    onClick(QString::fromUtf8(m_conventions.next), [this] { nextQuestion(); });
+    onClick(QString::fromUtf8(m_conventions.next), [this] {
+        nextQuestion();
+        posed();
+    });
     if (m_conventions.help)
         onClick(QString::fromUtf8(m_conventions.help), [this] { showHelp(); });
     onClick(QString::fromUtf8(m_conventions.exit), [this] { leave(); });
     onTitleBarClose = [this] { leave(); };
+    readaloud::addSpeaker(*this, [this] { return sentence(); });
 }
+
+QString Exercise::sentence() const {
+    return readaloud::defaultSentence(*this, QString::fromUtf8(m_conventions.feedback));
+}
+
+void Exercise::posed() { readaloud::sayIfReading(sentence()); }
 
 void Exercise::activate() {
     if (m_conventions.sound) {
@@ -32,6 +43,7 @@ void Exercise::activate() {
     m_rightCount.restart();
     start();
     newQuestion();
+    posed();
 }
 
 void Exercise::answerBox(const char* box, Rule rule, std::function<double()> expected) {
@@ -72,11 +84,16 @@ void Exercise::judge(bool matched) {
 
 void Exercise::rightAnswer() {
     const bool tenth = m_rightCount.count() == 10 && m_conventions.praise.startsAgain;
-    setFeedback(m_rightCount.countRightAnswer());
+    // Whatever is being read gives way to the chime; the praise is read
+    // once the chime is over.
+    readaloud::stop();
+    const QString praise = m_rightCount.countRightAnswer();
+    setCaption(QString::fromUtf8(m_conventions.feedback), praise);
     if (m_conventions.sound && (m_conventions.soundOnTenth || !tenth)) {
         sound().setCommand(QStringLiteral("play"));
         sound().setCommand(QStringLiteral("prev"));
     }
+    readaloud::sayIfReading(praise);
     m_answerOpen = false;
     rewarded(tenth);
 }
@@ -87,6 +104,7 @@ void Exercise::wrongAnswer(const char* text) {
 
 void Exercise::setFeedback(const QString& text) {
     setCaption(QString::fromUtf8(m_conventions.feedback), text);
+    readaloud::sayIfReading(text);
 }
 
 void Exercise::showHelp() {
@@ -95,6 +113,7 @@ void Exercise::showHelp() {
 }
 
 void Exercise::leave() {
+    readaloud::stop();
     if (m_conventions.sound)
         sound().setCommand(QStringLiteral("close"));
     closeQuestionFile();

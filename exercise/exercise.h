@@ -34,6 +34,10 @@ public:
     // The window's row of the conventions: its feedback label, texts and
     // the controls of "下一题", "帮助" and "退出".
     const Conventions& conventions() const { return m_conventions; }
+    // What the speaker reads now: the question as a teacher would say it.
+    // By default the labels on the answer boxes' line, in words; a window
+    // whose question is in pictures says its own.
+    virtual QString sentence() const;
     int rightCount() const { return m_rightCount.count(); }
 
     // How a typed text is held against the expected number.
@@ -70,6 +74,7 @@ protected:
     // `hundred` when it was the tenth of a set.
     virtual void rewarded(bool hundred) { (void)hundred; }
     void wrongAnswer(const char* text = nullptr);
+    // Shows a feedback text, and reads it when every feedback is read aloud.
     void setFeedback(const QString& text);
     void openQuestion() { m_answerOpen = true; }
     void closeQuestion() { m_answerOpen = false; }
@@ -79,6 +84,8 @@ protected:
     void leave();
 
 private:
+    // A question just posed is read when every question is read aloud.
+    void posed();
     // Kept by value: a window may describe itself with a temporary.
     Conventions m_conventions;
     SetOfTen m_rightCount;

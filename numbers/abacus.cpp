@@ -84,6 +84,8 @@ private:
 
     int m_tensBeads = 0;
     int m_onesBeads = 0;
+    // The number is in the beads; the question stands above the abacus.
+    QString sentence() const override { return caption("Label1"); }
 };
 
 // `abacus` (算盘): read a two-rod abacus

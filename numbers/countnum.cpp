@@ -57,6 +57,8 @@ private:
     }
 
     int m_answer = 0;
+    // The frogs are in the picture; the label under it only says "几只".
+    QString sentence() const override { return caption("Label1") + "，一共有几只青蛙？"; }
 };
 
 // `countnum` (数青蛙): count 1 to 40 frogs

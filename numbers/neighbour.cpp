@@ -53,6 +53,8 @@ private:
     }
 
     int m_middle = 0;
+    // The two boxes stand either side of the number.
+    QString sentence() const override { return numtext::plain(m_middle) + "的相邻数是几和几？"; }
 };
 
 // `neighbour` (相邻数): the numbers before and after

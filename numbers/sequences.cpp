@@ -80,6 +80,13 @@ private:
     }
 
     NumberRun m_run;
+    // The run is in boxes: the given numbers are read, the empty boxes asked.
+    QString sentence() const override {
+        QStringList run;
+        for (const char* box : {"input1", "input2", "input3", "input4", "input5"})
+            run << (caption(box).isEmpty() ? QStringLiteral("几") : caption(box));
+        return caption("Label1") + "：" + run.join("，") + "？";
+    }
 };
 
 // ---------------------------------------------------------------------------
@@ -158,6 +165,11 @@ private:
     }
 
     NumberRun m_run;
+    // The numbers are printed under the houses of the upper row.
+    QString sentence() const override {
+        return caption("Label1") + "：" + numtext::plain(m_run.at(0)) + "，" + numtext::plain(m_run.at(1)) + "，" +
+               numtext::plain(m_run.at(2)) + "，后面三个门牌号是多少？";
+    }
 };
 
 // `rule2` (门牌号): continue the house numbers

@@ -52,6 +52,10 @@ public:
     // What closing the window through its title bar does.
     std::function<void()> onTitleBarClose;
 
+    // Adds a control after the layout's own, as a row of the layout would;
+    // `made` is the widget to use in place of the one the row's kind makes.
+    void addControl(const ControlRow& row, QWidget* made = nullptr) { build(row, made); }
+
     // Controls by name, each typed lookup of the kind it returns.
     QWidget* control(const QString& name) const;
     bool hasControl(const QString& name) const { return m_widgets.contains(name) || m_timers.contains(name); }
@@ -124,7 +128,7 @@ private:
         bool inFrame = false;
         QString name;
     };
-    void build(const ControlRow& row);
+    void build(const ControlRow& row, QWidget* made = nullptr);
     void place(const Placed& p);
     Placed* placed(const QString& name);
     const Placed* placed(const QString& name) const;

@@ -33,7 +33,7 @@ Qt::Alignment alignmentOf(unsigned s) {
 
 }  // namespace
 
-void Form::build(const ControlRow& row) {
+void Form::build(const ControlRow& row, QWidget* made) {
     const QString name = QString::fromUtf8(row.name);
     QWidget* parent = this;
     if (row.in) {
@@ -61,8 +61,10 @@ void Form::build(const ControlRow& row) {
     }
 
     const QString caption = QString::fromUtf8(row.caption);
-    QWidget* w = nullptr;
-    switch (row.kind) {
+    QWidget* w = made;
+    if (made)
+        made->setParent(parent);
+    else switch (row.kind) {
     case Kind::Label: {
         auto* label = new Label(caption, parent);
         label->setAlignment(alignmentOf(row.style) | Qt::AlignTop);
@@ -152,8 +154,10 @@ void Form::build(const ControlRow& row) {
         break;
     case Kind::Sound:
     case Kind::Timer:
-        return;
+        break;
     }
+    if (!w)
+        return;
 
     w->setObjectName(name);
     w->installEventFilter(this);

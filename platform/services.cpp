@@ -6,6 +6,7 @@
 #include "platform/programfiles.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ Services makeRealServices() {
         box.exec();
     };
     s.makeSoundBackend = [] { return makeSystemSoundBackend(); };
+    s.speech = [] { return systemSpeech(); };
     s.quit = [] { QCoreApplication::quit(); };
     s.programFolder = programfiles::folderFor(QCoreApplication::applicationDirPath());
     return s;

@@ -7,6 +7,7 @@
 class QWidget;
 class RandomSource;
 class SoundBackend;
+class Speech;
 
 // The outside services every window leans on. The program uses the real ones;
 // a test swaps in its own to script the random values, record the sound
@@ -17,6 +18,11 @@ struct Services {
     std::function<void(QWidget* parent, const QString& text, const QString& title)> messageBox;
     // Makes the engine behind one window's sound player.
     std::function<std::unique_ptr<SoundBackend>()> makeSoundBackend;
+    // What reads sentences aloud; made on first use.
+    std::function<Speech*()> speech;
+    // Every new question and every feedback is read aloud (the main menu's
+    // toggle, the option --read-aloud). Lasts for the run, never stored.
+    bool readAloud = false;
     // Ends the program.
     std::function<void()> quit;
     // When false, timers do not tick by themselves; a test calls tick().

@@ -10,6 +10,7 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "platform/services.h"
@@ -31,12 +32,6 @@ bool soundServerRunning() {
         if (QFileInfo::exists(socket))
             return true;
     return false;
-}
-
-bool machineHasSoundOutput() {
-    // Asked once: without an output device there is nothing to play on.
-    static const bool has = soundServerRunning() && !QMediaDevices::audioOutputs().isEmpty();
-    return has;
 }
 
 // What "open" takes: the file's samples, ready for the output device.
@@ -107,7 +102,12 @@ public:
     }
 
     // True while the chime itself is still sounding.
-    bool isSounding() const { return !m_ended && m_started.elapsed() < m_durationMs; }
+    bool isSounding() const { return remainingMs() > 0; }
+    // The server starts a stream a little after it was handed over; so much
+    // longer is the cue taken to sound.
+    int remainingMs() const {
+        return m_ended ? 0 : std::max(0, m_durationMs + kStartMs - int(m_started.elapsed()));
+    }
 
     void end() {
         if (m_ended)
@@ -120,11 +120,15 @@ public:
 private:
     // Longer than any output buffer a sound server keeps for a stream.
     static constexpr int kRingOutMs = 1500;
+    static constexpr int kStartMs = 80;
     std::unique_ptr<QAudioSink> m_sink;
     QElapsedTimer m_started;
     int m_durationMs = 0;
     bool m_ended = false;
 };
+
+// The cue played last by any window.
+QPointer<Cue> g_sounding;
 
 class CueBackend : public SoundBackend {
 public:
@@ -140,6 +144,7 @@ public:
             if (m_last && m_last->isSounding())
                 m_last->end();
             m_last = new Cue(*m_clip);
+            g_sounding = m_last;
         } else if (name == QLatin1String("close")) {
             m_clip.reset();
         }
@@ -152,6 +157,14 @@ private:
 };
 
 }  // namespace
+
+bool machineHasSoundOutput() {
+    // Asked once: without an output device there is nothing to play on.
+    static const bool has = soundServerRunning() && !QMediaDevices::audioOutputs().isEmpty();
+    return has;
+}
+
+int soundingCueRemainingMs() { return g_sounding ? g_sounding->remainingMs() : 0; }
 
 std::unique_ptr<SoundBackend> makeSystemSoundBackend() {
     return std::make_unique<CueBackend>();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "exercise/readaloud.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
@@ -176,6 +177,14 @@ public:
             if (link.action != MenuLink::Action::Open)
                 onTitleBarClose = [this, link] { follow(link); };
         }
+        // The main menu's speaker switches reading every question aloud.
+        if (self == QLatin1String("mathmain"))
+            readaloud::addToggle(*this, 5340, 120);
+    }
+
+    void activate() override {
+        if (auto* toggle = findChild<ReadAloudToggle*>())
+            toggle->showState();
     }
 
 private:

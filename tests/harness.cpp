@@ -9,6 +9,7 @@
 #include "shell/windows.h"
 #include "platform/services.h"
 #include "platform/sound.h"
+#include "platform/speech.h"
 
 namespace {
 
@@ -23,6 +24,20 @@ private:
     QStringList* m_log;
 };
 
+// Records what would be said, as a machine with the Mandarin voice would
+// say it.
+class RecordingSpeech : public Speech {
+public:
+    RecordingSpeech(QStringList* log, const bool* available) : m_log(log), m_available(available) {}
+    bool isAvailable() override { return *m_available; }
+    void say(const QString& sentence) override { m_log->append(sentence); }
+    void stop() override {}
+
+private:
+    QStringList* m_log;
+    const bool* m_available;
+};
+
 }  // namespace
 
 Harness::Harness() {
@@ -30,6 +45,8 @@ Harness::Harness() {
     s.random = &random;
     s.messageBox = [this](QWidget*, const QString& text, const QString& title) { messages << title + ": " + text; };
     s.makeSoundBackend = [this] { return std::make_unique<RecordingSound>(&sounds); };
+    m_speech = std::make_unique<RecordingSpeech>(&spoken, &canSpeak);
+    s.speech = [this] { return m_speech.get(); };
     s.quit = [this] { ++quitCount; };
     s.timersRun = false;
     s.strictNames = true;

@@ -3,10 +3,12 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "platform/random.h"
+#include "platform/speech.h"
 
 // Runs the program's windows headless: scripted random values, recorded sound
 // commands and message boxes, timers ticked by hand, and the child's clicks,
@@ -20,6 +22,8 @@ public:
     ScriptedRandom random;
     QStringList sounds;    // "open <file>", "play", "prev", "close"
     QStringList messages;  // "title: text"
+    QStringList spoken;    // every sentence said aloud, in order
+    bool canSpeak = true;  // false: as on a machine without the voice
     int quitCount = 0;
 
     // Adds every window and shows `name`, as a menu would.
@@ -39,6 +43,9 @@ public:
     void drag(Form* form, const QString& source, const QStringList& path);
     // Lets deferred deletions of unloaded windows happen.
     void settle();
+
+private:
+    std::unique_ptr<Speech> m_speech;
 };
 
 // Shows QStrings as text in test failures.

@@ -101,6 +101,8 @@ private:
 
     int m_booksTaken = 0;
     QString m_draggedBook;
+    // The story stands above the bookcase, the box below it takes a sum.
+    QString sentence() const override { return caption("Label1"); }
 };
 
 const WindowRegistration kWindows{

@@ -67,6 +67,14 @@ private:
     }
 
     ClassSizes m_classes;
+    // The class sizes are in the bars; the title and the question say what
+    // to look for.
+    QString sentence() const override {
+        QString title = caption("Label1");
+        if (title.endsWith(':') || title.endsWith(QStringLiteral("：")))
+            title.chop(1);
+        return title + "，" + caption("Label2");
+    }
 };
 
 // `chart`: a bar chart of four class sizes; which class has the most pupils?

@@ -127,6 +127,8 @@ private:
 
     int m_flowers1 = 0;
     int m_flowers2 = 0;
+    // The flowers are in the pictures; the title asks for all of them.
+    QString sentence() const override { return caption("Label1"); }
 };
 
 class LackWindow : public FlowerWindow {
@@ -159,6 +161,8 @@ private:
     }
 
     int m_flowersHere = 0;
+    // How many there are in all stands above the pictures.
+    QString sentence() const override { return caption("Label1") + "，" + caption("Label4"); }
 };
 
 // `sum` (求和): how many flowers are there in the two boxes altogether?

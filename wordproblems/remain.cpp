@@ -116,6 +116,13 @@ private:
     int m_heartsLeft = 0;
     int m_heartsAtStart = 0;
     int m_heartsMoved = 0;
+    // The story in the title, then the question under the hearts; once
+    // hearts are moved, the take-away sum beside the box.
+    QString sentence() const override {
+        const QString story =
+            caption("Label1") + caption("Label6") + caption("Label3") + "，" + caption("Label4");
+        return caption("Label5").isEmpty() ? story : story + Exercise::sentence();
+    }
 };
 
 // `remain` (左边还剩几个红桃?): hearts moved from the left box to the right one;

@@ -17,6 +17,10 @@ void clothBackground(QPainter& p, QSizeF size);
 void purpleLeaf(QPainter& p, QSizeF size);
 void windowIcon(QPainter& p, QSizeF size);
 void divisionSign(QPainter& p, QSizeF size);
+// The speaker of the exercise windows and the main menu's reading toggle.
+void speakerButton(QPainter& p, QSizeF size);
+void readAloudOn(QPainter& p, QSizeF size);
+void readAloudOff(QPainter& p, QSizeF size);
 
 // Fruit.
 void banana(QPainter& p, QSizeF size);

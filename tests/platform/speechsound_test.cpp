@@ -1,0 +1,143 @@
+// Reading aloud through a real sound server: the test starts its own
+// PulseAudio with a silent sink, records what the sink plays, and looks in
+// the recording for the question read on a press of the speaker, for the
+// praise after the chime (never over it) and for the wrong answer's text.
+//
+// Run it alone with: ctest --test-dir build -L sound
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "harness.h"
+#include "platform/pulseserver.h"
+#include "platform/services.h"
+#include "platform/sound.h"
+#include "platform/speech.h"
+
+namespace {
+
+constexpr double kLoud = 400;  // RMS of a 10 ms stretch that is not silence
+
+// Where, on the test's clock, the first stretch of sound at or after `fromMs`
+// begins; a negative number when there is none before `toMs`.
+double firstSound(const std::vector<qint16>& rec, double recStartMs, double fromMs, double toMs) {
+    const qsizetype stretch = samplesOf(10);
+    for (qsizetype at = std::max<qsizetype>(samplesOf(fromMs - recStartMs), 0);
+         at + stretch <= qsizetype(rec.size()) && recStartMs + msOf(at) < toMs; at += stretch / 2)
+        if (rms(rec, at, at + stretch) > kLoud)
+            return recStartMs + msOf(at);
+    return -1;
+}
+
+// How many milliseconds between `fromMs` and `toMs` are sound.
+double soundBetween(const std::vector<qint16>& rec, double recStartMs, double fromMs, double toMs) {
+    const qsizetype stretch = samplesOf(10);
+    double ms = 0;
+    for (qsizetype at = std::max<qsizetype>(samplesOf(fromMs - recStartMs), 0);
+         at + stretch <= qsizetype(rec.size()) && recStartMs + msOf(at) < toMs; at += stretch)
+        if (rms(rec, at, at + stretch) > kLoud)
+            ms += 10;
+    return ms;
+}
+
+// The best match of the chime file with the recording around `at`, where
+// the chime's first loud stretch was found.
+double chimeMatch(const std::vector<qint16>& rec, const std::vector<qint16>& chime, qsizetype at) {
+    double best = -1;
+    for (qsizetype shift = -samplesOf(40); shift <= samplesOf(20); ++shift) {
+        double both = 0, own = 0, theirs = 0;
+        for (qsizetype k = 0; k < qsizetype(chime.size()); ++k) {
+            const qsizetype i = at + shift + k;
+            const double r = i >= 0 && i < qsizetype(rec.size()) ? rec[i] : 0.0;
+            both += r * chime[k];
+            own += r * r;
+            theirs += double(chime[k]) * chime[k];
+        }
+        best = std::max(best, own > 0 ? both / std::sqrt(own * theirs) : 0.0);
+    }
+    return best;
+}
+
+}  // namespace
+
+TEST(RealSound, ReadingAloudIsHeardAndWaitsForTheChime) {
+    for (const char* tool : {"pulseaudio", "parec", "pactl"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
+                         << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
+    if (const QString missing = speech::missingData(); !missing.isEmpty())
+        GTEST_SKIP() << missing.toStdString() << " (apt-get install espeak-ng-data, as ./run.sh does)";
+    const std::vector<qint16> chime = chimeSamples();
+    ASSERT_FALSE(chime.empty());
+
+    PulseServer server;
+    ASSERT_TRUE(server.start()) << server.log().toStdString();
+    qputenv("PULSE_SERVER", server.address().toUtf8());
+    std::unique_ptr<Speech> speech = makeSystemSpeech();
+    Harness h;
+    services().makeSoundBackend = [] { return makeSystemSoundBackend(); };
+    services().speech = [&speech] { return speech.get(); };
+    h.random.script({rndFor(6, 10, 1)});  // every question is 6 + 6
+
+    QElapsedTimer clock;
+    clock.start();
+    Recorder recorder(server, clock);
+    ASSERT_TRUE(recorder.isRecording());
+    const auto now = [&clock] { return clock.nsecsElapsed() / 1e6; };
+
+    Form* math = h.open("math");
+    ASSERT_TRUE(math->control("speaker")->isVisible());
+    QTest::qWait(1000);  // the engine starts when the first speaker is made
+
+    const double press = now();
+    h.click(math, "speaker");
+    QTest::qWait(4000);
+
+    services().readAloud = true;
+    h.type(math, "output", "12");
+    const double enter = now();
+    h.enter(math, "output");
+    QTest::qWait(4500);
+
+    h.click(math, "next");
+    QTest::qWait(4000);
+    h.answer(math, "output", "5");
+    const double wrong = now();
+    QTest::qWait(3500);
+
+    const std::vector<qint16> rec = recorder.stop();
+    server.stop();
+    qunsetenv("PULSE_SERVER");
+    const double start = recorder.startMs();
+
+    // The question, on a press of the speaker.
+    const double question = firstSound(rec, start, press - 500, press + 2000);
+    ASSERT_GE(question, 0) << "nothing heard after the press of the speaker";
+    EXPECT_GT(soundBetween(rec, start, press, press + 4000), 800);
+
+    // The chime first, whole and alone, then the praise. The recording's
+    // place on the test's clock is known to within a few hundred
+    // milliseconds only (the sink's monitor may hand over a backlog at
+    // first), so the chime is looked for from a little before the Enter, in
+    // the silence after the question.
+    const double chimeAt = firstSound(rec, start, enter - 1000, enter + 2000);
+    ASSERT_GE(chimeAt, 0) << "no chime after the right answer";
+    const qsizetype chimeSample = samplesOf(chimeAt - start);
+    EXPECT_GT(chimeMatch(rec, chime, chimeSample), 0.95) << "the chime is not heard alone";
+    const double chimeEnd = chimeAt + msOf(chime.size());
+    const double praise = firstSound(rec, start, chimeEnd + 30, chimeEnd + 2000);
+    ASSERT_GE(praise, 0) << "no praise after the chime";
+    EXPECT_GT(soundBetween(rec, start, chimeEnd, chimeEnd + 4000), 800);
+
+    // The wrong answer's text.
+    const double wrongSaid = firstSound(rec, start, wrong - 500, wrong + 2000);
+    ASSERT_GE(wrongSaid, 0) << "the wrong answer's text is not heard";
+    EXPECT_GT(soundBetween(rec, start, wrong, wrong + 3500), 500);
+
+    // The sink hands its mix to the monitor as it makes it: these are the
+    // times from the press or the Enter to the first sound in the mix, as
+    // far as the recording can be placed on the test's clock (see above);
+    // bench_speech measures the press to the first sample.
+    std::printf("speaker press to speech: %.0f ms; Enter to chime: %.0f ms; chime end to praise: %.0f ms; "
+                "wrong answer to its text: %.0f ms\n",
+                question - press, chimeAt - enter, praise - chimeEnd, wrongSaid - wrong);
+}
