@@ -2,8 +2,11 @@
 #include <QFontDatabase>
 #include <cstdio>
 
+#include "shell/largestwindow.h"
+#include "shell/paintahead.h"
 #include "shell/windows.h"
 #include "platform/application.h"
+#include "platform/commandline.h"
 #include "platform/formmanager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -14,6 +17,16 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 #endif
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = readCommandLine(arguments);
+    if (command.exitCode) {
+        std::fprintf(*command.exitCode == 0 ? stdout : stderr, "%s", command.message.toLocal8Bit().constData());
+        if (!command.message.endsWith(QLatin1Char('\n')))
+            std::fputc('\n', *command.exitCode == 0 ? stdout : stderr);
+        return *command.exitCode;
+    }
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
@@ -26,6 +39,12 @@ int main(int argc, char* argv[]) {
     reportMissingFonts(QFontDatabase::families());
     FormManager forms;
     addAllWindows(forms);
+    // Every start fits the windows to the screen afresh.
+    forms.screen().fitToScreen(kLargestWindow);
+    if (command.scale)
+        forms.screen().setScale(*command.scale);
+    forms.screen().setFullScreen(command.fullScreen);
+    paintAheadFromMenus(forms);
     // Asked to end from outside, the program ends as its own "退出" ends it.
     quitOnTerminationSignals([&forms] { forms.end(); });
     forms.show(QStringLiteral("mathfirst"));

@@ -96,6 +96,8 @@ void Form::resizeEvent(QResizeEvent*) {
     // One scale for both directions keeps the layout's proportions; the
     // content is centred in whatever room is left over.
     m_scale = std::min(static_cast<double>(width()) / design.width(), static_cast<double>(height()) / design.height());
+    if (m_givenScale > 0 && size() == design * m_givenScale)
+        m_scale = m_givenScale;
     m_origin = QPointF((width() - design.width() * m_scale) / 2.0, (height() - design.height() * m_scale) / 2.0);
     for (const Placed& p : m_placed)
         place(p);
@@ -111,11 +113,33 @@ void Form::paintEvent(QPaintEvent*) {
         // of the picture stays over that place however the window is sized.
         const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF());
         p.drawPixmap(m_origin, bg);
+        paintMargins(p, bg);
     }
     if (!m_canvas.ops().empty()) {
         p.translate(m_origin);
         m_canvas.paint(p, m_scale, devicePixelRatioF());
     }
+}
+
+void Form::paintMargins(QPainter& p, const QPixmap& background) {
+    // Where the window is wider or taller than its layout (full screen, or a
+    // size given by hand), the picture goes on past its edges as its own
+    // mirror image, so the scene continues without a seam instead of ending
+    // at a strip of plain colour.
+    const QRectF laid(m_origin, background.deviceIndependentSize());
+    if (background.isNull() || laid.contains(QRectF(rect())))
+        return;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRectF copy = laid.translated(dx * laid.width(), dy * laid.height());
+            if ((dx == 0 && dy == 0) || !copy.intersects(QRectF(rect())))
+                continue;
+            p.save();
+            p.translate(copy.center());
+            p.scale(dx ? -1 : 1, dy ? -1 : 1);
+            p.drawPixmap(QPointF(-laid.width() / 2, -laid.height() / 2), background);
+            p.restore();
+        }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

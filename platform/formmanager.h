@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/screenfit.h"
+
 class Form;
 
 // How a window takes its leave: hidden windows keep their state between
@@ -52,10 +54,14 @@ public:
     // The names of the visible forms.
     QStringList visible() const;
 
+    // The program's one scale and full screen, which every shown form takes.
+    ScreenFit& screen() { return m_screen; }
+
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, WayBack> m_wayBack;
     QHash<QString, Form*> m_loaded;
     bool m_ending = false;
     bool m_ended = false;
+    ScreenFit m_screen;
 };
