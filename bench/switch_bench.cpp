@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
             const std::string name = "Open/" + o.target.toStdString() + (scale[0] == 'f' ? "/" : "/scale:") + scale;
             benchmark::RegisterBenchmark(name.c_str(), openWindow, o, namedScale(QString::fromLatin1(scale)))
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.2);
+                ->Iterations(8);
         }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -108,7 +108,13 @@ Form* Walk::paint(const QString& name) {
     return form;
 }
 
-void Walk::look() { QThreadPool::globalInstance()->waitForDone(); }
+void Walk::look() {
+    QElapsedTimer looked;
+    looked.start();
+    while (looked.elapsed() < kAfterMenuShown + 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 Form* Walk::open(const Opening& opening) {
     m_forms.find(opening.menu)->button(opening.button)->click();

@@ -123,22 +123,29 @@ void Form::paintEvent(QPaintEvent*) {
 
 void Form::paintMargins(QPainter& p, const QPixmap& background) {
     // Where the window is wider or taller than its layout (full screen, or a
-    // size given by hand), the picture goes on past its edges as its own
-    // mirror image, so the scene continues without a seam instead of ending
-    // at a strip of plain colour.
+    // size given by hand), the picture's outermost rows and columns are drawn
+    // out to the window's edges: the scene's colours go on to the edge of the
+    // screen, and no part of the picture (a title, a figure) is repeated.
     const QRectF laid(m_origin, background.deviceIndependentSize());
-    if (background.isNull() || laid.contains(QRectF(rect())))
+    const QRectF whole = rect();
+    if (background.isNull() || laid.contains(whole))
         return;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QRectF copy = laid.translated(dx * laid.width(), dy * laid.height());
-            if ((dx == 0 && dy == 0) || !copy.intersects(QRectF(rect())))
+    const double w = background.width(), h = background.height();
+    const double edge = background.devicePixelRatio();  // one pixel of the window, in the picture
+    const double lefts[] = {whole.left(), laid.left(), laid.right()};
+    const double rights[] = {laid.left(), laid.right(), whole.right() + 1};
+    const double tops[] = {whole.top(), laid.top(), laid.bottom()};
+    const double bottoms[] = {laid.top(), laid.bottom(), whole.bottom() + 1};
+    const double sourceXs[] = {0, 0, w - edge};
+    const double sourceWs[] = {edge, w, edge};
+    const double sourceYs[] = {0, 0, h - edge};
+    const double sourceHs[] = {edge, h, edge};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRectF target(QPointF(lefts[column], tops[row]), QPointF(rights[column], bottoms[row]));
+            if ((row == 1 && column == 1) || target.width() <= 0 || target.height() <= 0)
                 continue;
-            p.save();
-            p.translate(copy.center());
-            p.scale(dx ? -1 : 1, dy ? -1 : 1);
-            p.drawPixmap(QPointF(-laid.width() / 2, -laid.height() / 2), background);
-            p.restore();
+            p.drawPixmap(target, background, QRectF(sourceXs[column], sourceYs[row], sourceWs[column], sourceHs[row]));
         }
 }
 

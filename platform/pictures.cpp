@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QThreadPool>
 #include <cmath>
 #include <future>
@@ -113,7 +114,13 @@ void paintAhead(const QString& name, double scale, qreal devicePixelRatio, QSize
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     ahead().insert(r.key, promise->get_future().share());
-    QThreadPool::globalInstance()->start([promise, r] { promise->set_value(paintImage(r.artwork, r.w, r.h, r.size)); });
+    QThreadPool::globalInstance()->start([promise, r] {
+        // The worker paints only with time the program's own thread and the
+        // rest of the desktop leave over, so that the window shown now is
+        // never slowed by what is painted for later.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
+        promise->set_value(paintImage(r.artwork, r.w, r.h, r.size));
+    });
 }
 
 void dropPaintedAhead() {
@@ -153,7 +160,13 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     }
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
-    cache().insert(r.key, new QPixmap(result), std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024));
+    const qsizetype kb = std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024);
+    // On a very large screen one background alone may come near the cache's
+    // size; the cache then grows to keep three of them, a window's and its
+    // menu's among them, or each visit would paint them afresh.
+    if (3 * kb > cache().maxCost())
+        cache().setMaxCost(3 * kb);
+    cache().insert(r.key, new QPixmap(result), kb);
     return result;
 }
 

@@ -1,9 +1,11 @@
 #include "shell/paintahead.h"
 
-#include <QHash>
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include "shell/navigation.h"
+#include "platform/form.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
 
@@ -40,12 +42,19 @@ QStringList picturesOpenedFrom(const QString& menu) {
 }  // namespace
 
 void paintAheadFromMenus(FormManager& forms) {
-    forms.screen().shown = [](const QString& window, double scale, qreal devicePixelRatio) {
+    forms.screen().shown = [&forms](const QString& window, double scale, qreal devicePixelRatio) {
         const QStringList wanted = picturesOpenedFrom(window);
         if (wanted.isEmpty())
             return;  // an exercise: what its menu painted ahead waits for it
         pictures::dropPaintedAhead();
-        for (const QString& picture : wanted)
-            pictures::paintAhead(picture, scale, devicePixelRatio);
+        // The menu itself is painted first, undisturbed; a child looks at a
+        // menu far longer than this before picking a window.
+        QTimer::singleShot(kAfterMenuShown, qApp, [&forms, window, wanted, scale, devicePixelRatio] {
+            const Form* menu = forms.find(window);
+            if (!menu || !menu->isVisible())
+                return;
+            for (const QString& picture : wanted)
+                pictures::paintAhead(picture, scale, devicePixelRatio);
+        });
     };
 }

@@ -6,3 +6,6 @@ class FormManager;
 // opens on a worker thread while it waits for the child, at the scale the
 // windows will open at, so that the window a child picks shows at once.
 void paintAheadFromMenus(FormManager& forms);
+
+// How long after a menu is shown it starts painting ahead, in milliseconds.
+inline constexpr int kAfterMenuShown = 150;

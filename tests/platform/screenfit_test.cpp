@@ -181,7 +181,7 @@ constexpr FormRow kEdgedForm{"edged", "边", 1500, 1500, 0x00000000, "test.edged
 
 }  // namespace
 
-TEST(ScreenFit, MarginsGoOnWithTheMirroredBackgroundPicture) {
+TEST(ScreenFit, MarginsGoOnWithTheEdgeOfTheBackgroundPicture) {
     Harness h;
     pictures::install(kEdgedArt);
     Form form(kEdgedForm, {});
@@ -189,10 +189,11 @@ TEST(ScreenFit, MarginsGoOnWithTheMirroredBackgroundPicture) {
     const QImage wide = form.grab().toImage();
     EXPECT_EQ(wide.pixelColor(97, 100), QColor(Qt::red));
     EXPECT_EQ(wide.pixelColor(303, 100), QColor(Qt::blue));
-    EXPECT_EQ(wide.pixelColor(10, 100), QColor(Qt::white));  // never the black back colour
+    EXPECT_EQ(wide.pixelColor(10, 100), QColor(Qt::red));  // never the black back colour
     form.resize(200, 400);  // from y = 100
     const QImage tall = form.grab().toImage();
     EXPECT_EQ(tall.pixelColor(100, 97), QColor(Qt::green));
     EXPECT_EQ(tall.pixelColor(100, 303), QColor(Qt::white));
-    EXPECT_EQ(tall.pixelColor(100, 10), QColor(Qt::white));
+    EXPECT_EQ(tall.pixelColor(100, 10), QColor(Qt::green));
+    EXPECT_EQ(tall.pixelColor(100, 395), QColor(Qt::white));
 }
