@@ -21,7 +21,7 @@ constexpr WindowPicture kLargePictures[] = {
     {"mathmain", "mathmain.background"},   {"formula", "submenu.background"}, {"comp", "submenu.background"},
     {"compare2", "submenu.background"},    {"boat", "boat.sea"},              {"book", "book.case"},
     {"comp5", "comp5.pineneedles"},        {"compare", "compare.sea"},        {"count3", "count3.lake"},
-    {"neighbour", "numbers.cloth"},        {"tianshu", "numbers.cloth"},      {"rule2", "numbers.cloth"},
+    {"neighbour", "numbers.cloth"},        {"tianshu", "numbers.cloth"},
     {"count2", "numbers.river"},           {"sum", "sum.paper"},
 };
 
