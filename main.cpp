@@ -1,10 +1,12 @@
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFontDatabase>
 #include <cstdio>
 
+#include "shell/largestwindow.h"
+#include "shell/paintahead.h"
 #include "shell/windows.h"
 #include "platform/application.h"
+#include "platform/commandline.h"
 #include "platform/formmanager.h"
 #include "platform/services.h"
 
@@ -16,22 +18,24 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 #endif
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = readCommandLine(arguments);
+    if (command.exitCode) {
+        std::fprintf(*command.exitCode == 0 ? stdout : stderr, "%s", command.message.toLocal8Bit().constData());
+        if (!command.message.endsWith(QLatin1Char('\n')))
+            std::fputc('\n', *command.exitCode == 0 ? stdout : stderr);
+        return *command.exitCode;
+    }
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", problem.toLocal8Bit().constData());
         return 1;
     }
     QApplication app(argc, argv);
-    {
-        // --read-aloud: every new question and its feedback is read aloud,
-        // as the main menu's speaker switches it on. Other options are not
-        // this parser's to judge.
-        QCommandLineParser parser;
-        const QCommandLineOption readAloud(QStringLiteral("read-aloud"),
-                                           QStringLiteral("Read every new question and its feedback aloud."));
-        parser.addOption(readAloud);
-        parser.parse(QCoreApplication::arguments());
-        services().readAloud = parser.isSet(readAloud);
-    }
+    // Every new question and its feedback is read aloud, as the main menu's
+    // speaker switches it on.
+    services().readAloud = command.readAloud;
     // Ties the windows to the installed desktop entry, so a Wayland desktop
     // shows the program's icon and name in its task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("suanyuan"));
@@ -39,6 +43,12 @@ int main(int argc, char* argv[]) {
     reportMissingFonts(QFontDatabase::families());
     FormManager forms;
     addAllWindows(forms);
+    // Every start fits the windows to the screen afresh.
+    forms.screen().fitToScreen(kLargestWindow);
+    if (command.scale)
+        forms.screen().setScale(*command.scale);
+    forms.screen().setFullScreen(command.fullScreen);
+    paintAheadFromMenus(forms);
     // Asked to end from outside, the program ends as its own "退出" ends it.
     quitOnTerminationSignals([&forms] { forms.end(); });
     forms.show(QStringLiteral("mathfirst"));

@@ -5,7 +5,8 @@
 //   bench_memory switches N [SCALE]  N switches between menus and windows
 //
 // The walk starts as the program does, at the start screen, and goes on to
-// the main menu; windows are shown at SCALE times their size (default 1).
+// the main menu; windows are shown at SCALE times their size (default 1), or
+// at the scale the program fits them to on a W by H screen for "fit:WxH".
 // bench/memory.py runs it beside bench_qt_minimal and gives the ratios.
 #include <QApplication>
 #include <QFile>
@@ -32,12 +33,11 @@ long peakKb() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenScreen();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("once");
     const long wanted = mode == "switches" && argc > 2 ? std::atol(argv[2]) : 0;
     const int scaleAt = mode == "switches" ? 3 : 2;
-    const double scale = argc > scaleAt ? std::atof(argv[scaleAt]) : 1.0;
+    const double scale = argc > scaleAt ? namedScale(QString::fromLocal8Bit(argv[scaleAt])) : 1.0;
     QApplication app(argc, argv);
     setUpProgram();
     FormManager forms;

@@ -1,15 +1,18 @@
 // Starts like the program and prints the wall-clock time (nanoseconds since
 // the epoch) at which the start screen has finished its first paint, then
-// ends. bench/startup.py subtracts the moment it launched the process.
+// ends. bench/startup.py subtracts the moment it launched the process. The
+// offscreen screen is 1920x1080, to which the program fits its windows.
 #include <QApplication>
 #include <QEvent>
 #include <chrono>
 #include <cstdio>
 
+#include "shell/largestwindow.h"
 #include "shell/windows.h"
 #include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
+#include "walk.h"
 
 namespace {
 
@@ -40,10 +43,12 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    useOffscreenScreen(QSize(1920, 1080));
     QApplication app(argc, argv);
     setUpProgram();
     FormManager forms;
     addAllWindows(forms);
+    forms.screen().fitToScreen(kLargestWindow);
     FirstPaint probe;
     Form* first = forms.show(QStringLiteral("mathfirst"));
     first->installEventFilter(&probe);

@@ -1,8 +1,13 @@
 // Time from a click on a menu button to the window it opens being shown with
-// its question painted, for every window a menu opens, at the window's
-// design size and at twice that size, offscreen. Leaving the window again is
-// not timed. Windows that unload on leaving are made afresh at every opening.
+// its question painted, for every window a menu opens, offscreen: at the
+// windows' design size (scale:1) and at the scales the program fits them to
+// on a 1920x1080 and a 3840x2160 screen (fit:1920x1080, fit:3840x2160).
+// Leaving the window again is not timed, nor the child's look at the menu before the next click, in which
+// the menu paints ahead the large pictures of its windows. Windows that
+// unload on leaving are made afresh at every opening. The counter first_ms is
+// the window's first opening, the others come from the run's mean.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -14,14 +19,23 @@
 namespace {
 
 void openWindow(benchmark::State& state, const Opening& opening, double scale) {
+    state.counters["scale"] = scale;
     FormManager forms;
     addAllWindows(forms);
     Walk walk(forms, scale);
     walk.reach(opening.menu);
+    Walk::look();
+    bool first = true;
     for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         benchmark::DoNotOptimize(walk.open(opening));
+        if (first)
+            state.counters["first_ms"] = timer.nsecsElapsed() / 1e6;
+        first = false;
         state.PauseTiming();
         walk.leave();
+        Walk::look();
         state.ResumeTiming();
     }
 }
@@ -29,18 +43,17 @@ void openWindow(benchmark::State& state, const Opening& opening, double scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenScreen();
     QApplication app(argc, argv);
     setUpProgram();
     FormManager known;
     addAllWindows(known);
-    for (double scale : {1.0, 2.0})
+    for (const char* scale : {"1", "fit:1920x1080", "fit:3840x2160"})
         for (const Opening& o : openings(known)) {
-            const std::string name = "Open/" + o.target.toStdString() + "/scale:" + std::to_string(int(scale));
-            benchmark::RegisterBenchmark(name.c_str(), openWindow, o, scale)
+            const std::string name = "Open/" + o.target.toStdString() + (scale[0] == 'f' ? "/" : "/scale:") + scale;
+            benchmark::RegisterBenchmark(name.c_str(), openWindow, o, namedScale(QString::fromLatin1(scale)))
                 ->Unit(benchmark::kMillisecond)
-                ->MinTime(0.2);
+                ->Iterations(8);
         }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

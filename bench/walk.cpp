@@ -2,14 +2,43 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/form.h"
 #include "platform/formmanager.h"
+#include "shell/largestwindow.h"
 #include "shell/navigation.h"
+#include "shell/paintahead.h"
+#include "platform/pictures.h"
+#include <QThreadPool>
+
+void useOffscreenScreen(QSize size) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("suanyuan-bench-screen-%1x%2.json").arg(size.width()).arg(size.height()));
+    QFile config(path);
+    if (config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        config.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1, "height": %2,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .toUtf8());
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+}
+
+double namedScale(const QString& name) {
+    if (name.startsWith(QLatin1String("fit:"))) {
+        const QStringList size = name.mid(4).split(QLatin1Char('x'));
+        return screenfit::fittedScale(QSize(size.value(0).toInt(), size.value(1).toInt()), kLargestWindow);
+    }
+    return name.toDouble();
+}
 
 std::vector<Opening> openings(const FormManager& forms) {
     std::vector<Opening> menus, windows;
@@ -26,6 +55,8 @@ std::vector<Opening> openings(const FormManager& forms) {
 }
 
 Walk::Walk(FormManager& forms, double scale) : m_forms(forms), m_scale(scale) {
+    m_forms.screen().setScale(scale);
+    paintAheadFromMenus(m_forms);
     m_forms.show(QStringLiteral("mathfirst"));
     paint(QStringLiteral("mathfirst"));
     // What a click on the welcome text does.
@@ -58,6 +89,8 @@ void Walk::deleteUnloaded() { QCoreApplication::sendPostedEvents(nullptr, QEvent
 
 Form* Walk::paint(const QString& name) {
     Form* form = m_forms.find(name);
+    // The program opens every window at its scale; only a window larger
+    // than the screen opens smaller, and the walk shows it at its scale.
     if (form->size() != form->designSize() * m_scale)
         form->resize(form->designSize() * m_scale);
     // A shown window paints once the platform reports it exposed, from the
@@ -73,6 +106,14 @@ Form* Walk::paint(const QString& name) {
     m_shown = name;
     ++m_switches;
     return form;
+}
+
+void Walk::look() {
+    QElapsedTimer looked;
+    looked.start();
+    while (looked.elapsed() < kAfterMenuShown + 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 Form* Walk::open(const Opening& opening) {

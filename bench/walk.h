@@ -13,6 +13,17 @@ struct Opening {
     QString target;
 };
 
+#include <QSize>
+
+// Makes the offscreen platform's screen `size`; 3840x2160, the default, is
+// large enough that no window is made smaller to fit it at any scale
+// measured. Call before the application object is made.
+void useOffscreenScreen(QSize size = QSize(3840, 2160));
+
+// The scale a benchmark's argument names: a number, or "fit:WxH", the scale
+// the program fits its windows to on a screen of W by H pixels.
+double namedScale(const QString& name);
+
 // Every window of the program that a menu opens, the sub-menus first, in the
 // order of the navigation map; windows not built yet are left out.
 std::vector<Opening> openings(const FormManager& forms);
@@ -22,6 +33,7 @@ std::vector<Opening> openings(const FormManager& forms);
 // it. Every window is shown at `scale` times its design size.
 class Walk {
 public:
+    // Sets the program's scale to `scale` and shows the start screen.
     Walk(FormManager& forms, double scale);
 
     // Clicks the opening's button and paints the window it opens. The menu
@@ -29,6 +41,9 @@ public:
     Form* open(const Opening& opening);
     // Leaves the window shown through its title bar, back to its menu.
     void leave();
+    // Looks at the menu shown as a child does before picking a window: long
+    // enough for the menu to have painted ahead what its windows show.
+    static void look();
     // From wherever it is, goes back to the main menu and on to `menu`.
     void reach(const QString& menu);
 

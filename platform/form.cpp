@@ -99,6 +99,8 @@ void Form::resizeEvent(QResizeEvent*) {
     // One scale for both directions keeps the layout's proportions; the
     // content is centred in whatever room is left over.
     m_scale = std::min(static_cast<double>(width()) / design.width(), static_cast<double>(height()) / design.height());
+    if (m_givenScale > 0 && size() == design * m_givenScale)
+        m_scale = m_givenScale;
     m_origin = QPointF((width() - design.width() * m_scale) / 2.0, (height() - design.height() * m_scale) / 2.0);
     for (const Placed& p : m_placed)
         place(p);
@@ -117,11 +119,40 @@ void Form::paintEvent(QPaintEvent*) {
         const QSize size = pictures::designSize(m_background).expandedTo(designSize());
         const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), size);
         p.drawPixmap(m_origin, bg);
+        paintMargins(p, bg);
     }
     if (!m_canvas.ops().empty()) {
         p.translate(m_origin);
         m_canvas.paint(p, m_scale, devicePixelRatioF());
     }
+}
+
+void Form::paintMargins(QPainter& p, const QPixmap& background) {
+    // Where the window is wider or taller than its layout (full screen, or a
+    // size given by hand), the picture's outermost rows and columns are drawn
+    // out to the window's edges: the scene's colours go on to the edge of the
+    // screen, and no part of the picture (a title, a figure) is repeated.
+    const QRectF laid(m_origin, background.deviceIndependentSize());
+    const QRectF whole = rect();
+    if (background.isNull() || laid.contains(whole))
+        return;
+    const double w = background.width(), h = background.height();
+    const double edge = background.devicePixelRatio();  // one pixel of the window, in the picture
+    const double lefts[] = {whole.left(), laid.left(), laid.right()};
+    const double rights[] = {laid.left(), laid.right(), whole.right() + 1};
+    const double tops[] = {whole.top(), laid.top(), laid.bottom()};
+    const double bottoms[] = {laid.top(), laid.bottom(), whole.bottom() + 1};
+    const double sourceXs[] = {0, 0, w - edge};
+    const double sourceWs[] = {edge, w, edge};
+    const double sourceYs[] = {0, 0, h - edge};
+    const double sourceHs[] = {edge, h, edge};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const QRectF target(QPointF(lefts[column], tops[row]), QPointF(rights[column], bottoms[row]));
+            if ((row == 1 && column == 1) || target.width() <= 0 || target.height() <= 0)
+                continue;
+            p.drawPixmap(target, background, QRectF(sourceXs[column], sourceYs[row], sourceWs[column], sourceHs[row]));
+        }
 }
 
 void Form::closeEvent(QCloseEvent* event) {

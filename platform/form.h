@@ -13,6 +13,8 @@
 #include "platform/sound.h"
 
 class QLabel;
+class QPainter;
+class QPixmap;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -111,6 +113,10 @@ public:
     bool isDragging() const { return m_dragSource != nullptr; }
 
     double scale() const { return m_scale; }
+    // The scale the program gives the form with its next size: at exactly
+    // that size the form takes this scale, unrounded, so that pictures
+    // painted ahead for the scale fit it.
+    void setGivenScale(double scale) { m_givenScale = scale; }
     QSize designSize() const;  // in pixels
 
 protected:
@@ -130,6 +136,7 @@ private:
     };
     void build(const ControlRow& row, QWidget* made = nullptr);
     void place(const Placed& p);
+    void paintMargins(QPainter& p, const QPixmap& background);
     Placed* placed(const QString& name);
     const Placed* placed(const QString& name) const;
     void dragMove(QWidget* from, QPointF pos);
@@ -163,6 +170,7 @@ private:
     std::vector<QWidget*> m_dragInside;  // drop targets the pointer is over
     Canvas m_canvas;
     double m_scale = 1.0;
+    double m_givenScale = 0.0;
     QPointF m_origin;
     FormManager* m_manager = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "platform/formmanager.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 #include "platform/form.h"
 #include "platform/services.h"
@@ -60,13 +59,8 @@ Form* FormManager::show(const QString& name) {
         form->setManager(this);
         m_loaded.emplace(name, std::move(made));
         form->load();
-        // Every window opens centred on the screen.
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            form->move(area.center() - QPoint(form->width() / 2, form->height() / 2));
-        }
     }
-    form->show();
+    m_screen.show(form);
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         form->raise();
     form->activateWindow();

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/screenfit.h"
+
 class Form;
 
 // How a window takes its leave: hidden windows keep their state between
@@ -49,10 +51,14 @@ public:
     // The names of the visible forms.
     QStringList visible() const;
 
+    // The program's one scale and full screen, which every shown form takes.
+    ScreenFit& screen() { return m_screen; }
+
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, WayBack> m_wayBack;
     std::map<QString, std::unique_ptr<Form>> m_loaded;
     bool m_ending = false;
     bool m_ended = false;
+    ScreenFit m_screen;
 };

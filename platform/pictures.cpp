@@ -4,7 +4,10 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
+#include <QThreadPool>
 #include <cmath>
+#include <future>
 #include <sys/mman.h>
 
 namespace pictures {
@@ -50,7 +53,83 @@ QImage clearImage(int w, int h) {
     return image;
 }
 
+QString keyOf(const QString& name, int w, int h, QSize size) {
+    return name + QLatin1Char('@') + QString::number(w) + QLatin1Char('x') + QString::number(h) + QLatin1Char('/') +
+           QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+// The picture `a`, `size` in design pixels, painted into w by h pixels.
+QImage paintImage(const Artwork* a, int w, int h, QSize size) {
+    QImage image = clearImage(w, h);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(static_cast<double>(w) / size.width(), static_cast<double>(h) / size.height());
+    a->paint(p, QSizeF(size));
+    p.end();
+    return image;
+}
+
+// The pictures being painted ahead, by key; only the program's thread
+// touches the table, the workers only their own picture.
+QHash<QString, std::shared_future<QImage>>& ahead() {
+    static QHash<QString, std::shared_future<QImage>> h;
+    return h;
+}
+
+int g_largePaintedHere = 0;
+
+QCache<QString, QPixmap>& cache() {
+    // The pictures painted last are kept, up to 24 MB: the shown window's,
+    // its menu's and the small pictures in use, at any window size. A
+    // picture of a window not seen for a while is painted again when needed.
+    static QCache<QString, QPixmap> kept(24 * 1024);  // in kB
+    return kept;
+}
+
+struct Request {
+    const Artwork* artwork = nullptr;
+    int w = 0, h = 0;
+    QSize size;
+    QString key;
+};
+
+Request request(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+    const Artwork* a = find(name);
+    if (!a || scale <= 0)
+        return {};
+    if (size.isEmpty())
+        size = QSize(a->width, a->height);
+    const int w = std::max(1, static_cast<int>(std::lround(size.width() * scale * devicePixelRatio)));
+    const int h = std::max(1, static_cast<int>(std::lround(size.height() * scale * devicePixelRatio)));
+    return {a, w, h, size, keyOf(name, w, h, size)};
+}
+
 }  // namespace
+
+void paintAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+    const Request r = request(name, scale, devicePixelRatio, size);
+    if (!r.artwork || cache().contains(r.key) || ahead().contains(r.key))
+        return;
+    auto promise = std::make_shared<std::promise<QImage>>();
+    ahead().insert(r.key, promise->get_future().share());
+    QThreadPool::globalInstance()->start([promise, r] {
+        // The worker paints only with time the program's own thread and the
+        // rest of the desktop leave over, so that the window shown now is
+        // never slowed by what is painted for later.
+        QThread::currentThread()->setPriority(QThread::IdlePriority);
+        promise->set_value(paintImage(r.artwork, r.w, r.h, r.size));
+    });
+}
+
+void dropPaintedAhead() {
+    // A picture still being painted is finished by its worker and freed
+    // with the worker's copy.
+    ahead().clear();
+}
+
+int largePaintedHere() { return g_largePaintedHere; }
 
 void install(std::span<const Artwork> artworks) {
     for (const Artwork& a : artworks)
@@ -65,35 +144,29 @@ QSize designSize(const QString& name) {
 }
 
 QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
-    const Artwork* a = find(name);
-    if (!a || scale <= 0)
+    const Request r = request(name, scale, devicePixelRatio, size);
+    if (!r.artwork)
         return {};
-    if (size.isEmpty())
-        size = QSize(a->width, a->height);
-    const int w = std::max(1, static_cast<int>(std::lround(size.width() * scale * devicePixelRatio)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.height() * scale * devicePixelRatio)));
-    const QString key = name + QLatin1Char('@') + QString::number(w) + QLatin1Char('x') + QString::number(h) +
-                        QLatin1Char('/') + QString::number(size.width()) + QLatin1Char('x') +
-                        QString::number(size.height());
-    // The pictures painted last are kept, up to 24 MB: the shown window's,
-    // its menu's and the small pictures in use, at any window size. A
-    // picture of a window not seen for a while is painted again when needed.
-    static QCache<QString, QPixmap> cache(24 * 1024);  // in kB
-    if (const QPixmap* kept = cache.object(key))
+    if (const QPixmap* kept = cache().object(r.key))
         return *kept;
-
-    QImage image = clearImage(w, h);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        p.scale(static_cast<double>(w) / size.width(), static_cast<double>(h) / size.height());
-        a->paint(p, QSizeF(size));
+    QImage image;
+    if (auto it = ahead().find(r.key); it != ahead().end()) {
+        image = it->get();
+        ahead().erase(it);
+    } else {
+        image = paintImage(r.artwork, r.w, r.h, r.size);
+        if (r.size.width() * r.size.height() >= kLarge)
+            ++g_largePaintedHere;
     }
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
-    cache.insert(key, new QPixmap(result), std::max<qsizetype>(1, qsizetype(w) * h * 4 / 1024));
+    const qsizetype kb = std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024);
+    // On a very large screen one background alone may come near the cache's
+    // size; the cache then grows to keep three of them, a window's and its
+    // menu's among them, or each visit would paint them afresh.
+    if (3 * kb > cache().maxCost())
+        cache().setMaxCost(3 * kb);
+    cache().insert(r.key, new QPixmap(result), kb);
     return result;
 }
 

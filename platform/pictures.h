@@ -32,4 +32,15 @@ QSize designSize(const QString& name);
 // fill windows of several sizes).
 QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
 
+// Starts painting the picture as pixmap() would make it, on a worker thread,
+// so that a window shown later finds it ready instead of painting it then.
+// The pictures painted ahead and not yet taken are dropped by the next call
+// of dropPaintedAhead().
+void paintAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
+void dropPaintedAhead();
+// How many pictures of at least `kLarge` design pixels pixmap() has painted
+// itself, on the program's thread, since the start: what painting ahead saves.
+inline constexpr int kLarge = 150 * 150;
+int largePaintedHere();
+
 }  // namespace pictures

@@ -158,7 +158,8 @@ TEST(Program, QuitsFromAnExerciseOnARealDisplay) {
     env.insert("DISPLAY", display);
     QProcess run;
     run.setProcessEnvironment(env);
-    run.start(program(), {});
+    // At the windows' design size, where the points below are.
+    run.start(program(), {"--scale", "1"});
     // Clicks at a point of the visible window titled `title`, in pixels of
     // its layout (twips / 15).
     auto clickIn = [&env](const QString& title, int x, int y) {
@@ -192,4 +193,33 @@ TEST(Program, QuitsFromAnExerciseOnARealDisplay) {
     EXPECT_TRUE(ended);
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0);
+}
+
+// The command line, read before anything is shown: a wrong option is one
+// line and status 2, --help and --version go to standard output.
+TEST(Program, AWrongOptionIsOneLineAndStatus2) {
+    struct Case {
+        QStringList arguments;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--zoom"}, 2, "suanyuan: Unknown option 'zoom'"},
+        {{"--scale", "huge"}, 2, "suanyuan: --scale takes a number"},
+        {{"--version"}, 0, "suanyuan 0."},
+        {{"--help"}, 0, "Usage: suanyuan [options]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess run;
+        run.setProcessEnvironment(bareEnvironment());  // no display: the options come first
+        run.start(program(), c.arguments);
+        ASSERT_TRUE(run.waitForFinished(20000));
+        EXPECT_EQ(run.exitCode(), c.status);
+        const QString out = QString::fromLocal8Bit(c.status ? run.readAllStandardError() : run.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith(c.says)) << out.toStdString();
+        if (c.status) {
+            EXPECT_EQ(out.trimmed().count('\n'), 0);
+        }
+    }
 }
