@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/blankruns.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/speech.h"
@@ -52,19 +53,8 @@ struct Piece {
 // The runs of three or more blanks in a label's text: where boxes and signs
 // stand in it.
 std::vector<std::pair<qsizetype, qsizetype>> gapsOf(const QString& text) {
-    std::vector<std::pair<qsizetype, qsizetype>> gaps;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] != QLatin1Char(' ')) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < text.size() && text[j] == QLatin1Char(' '))
-            ++j;
-        if (j - i >= 3)
-            gaps.emplace_back(i, j - i);
-        i = j;
-    }
+    std::vector<std::pair<qsizetype, qsizetype>> gaps = blankRuns(text);
+    std::erase_if(gaps, [](const auto& run) { return run.second < 3; });
     return gaps;
 }
 

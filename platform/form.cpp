@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "platform/barchart.h"
+#include "platform/blankruns.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
@@ -358,18 +359,9 @@ void Form::placeInGap(const QString& sign, const QString& labelName) {
     const QString text = l->text();
     // The widest run of blanks is the gap.
     qsizetype start = -1, length = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] != QLatin1Char(' ')) {
-            ++i;
-            continue;
-        }
-        qsizetype j = i;
-        while (j < text.size() && text[j] == QLatin1Char(' '))
-            ++j;
-        if (j - i > length)
-            start = i, length = j - i;
-        i = j;
-    }
+    for (const auto& [at, blanks] : blankRuns(text))
+        if (blanks > length)
+            start = at, length = blanks;
     if (start < 0)
         return;
     // Measured in pixels at the current scale, placed back in twips.
