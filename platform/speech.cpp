@@ -129,8 +129,13 @@ public:
 
     ~SystemSpeech() override {
         ++m_current;  // a synthesis under way stops at its next piece
+        // A worker whose thread never started (no voice, no sound output) is
+        // never handed to the thread's end, which deletes it otherwise.
+        const bool started = m_thread.isRunning() || m_thread.isFinished();
         m_thread.quit();
         m_thread.wait();
+        if (!started)
+            delete m_worker;
     }
 
     bool isAvailable() override {

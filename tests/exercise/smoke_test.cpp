@@ -101,7 +101,8 @@ TEST(EveryExercise, OpensAnswersWrongMovesOnAndLeavesTheWayTheMapSays) {
         auto* form = dynamic_cast<Exercise*>(h.form(name));
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->objectName(), name);
-        const Conventions& c = form->conventions();
+        // A copy: leaving may unload the window.
+        const Conventions c = form->conventions();
 
         auto listed = wrongAnswers().find(name);
         const WrongAnswer wrong = listed != wrongAnswers().end() ? listed->second : typed("output");
