@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
+#include "platform/twips.h"
 
 namespace {
 
@@ -25,17 +26,37 @@ constexpr WindowPicture kLargePictures[] = {
     {"count2", "numbers.river"},           {"sum", "sum.paper"},
 };
 
-// The pictures to paint ahead when `menu` is shown.
-QStringList picturesOpenedFrom(const QString& menu) {
-    QStringList found;
+struct Ahead {
+    QString picture;
+    QSize size;  // in design pixels; a background is painted out to a window larger than it
+    bool operator==(const Ahead&) const = default;
+};
+
+// The design size of `window` when it is a menu (a menu grows with the
+// buttons that windows' rows add to it); an empty size for the others.
+QSize menuSize(const char* window) {
+    for (const MenuWindow& menu : navigationMap().menus)
+        if (QLatin1String(menu.form.name) == QLatin1String(window))
+            return QSize(static_cast<int>(std::lround(menu.form.width / twips::kPerPixel)),
+                         static_cast<int>(std::lround(menu.form.height / twips::kPerPixel)));
+    return {};
+}
+
+// The pictures to paint ahead when `menu` is shown, at the sizes the windows
+// it opens will ask for.
+QList<Ahead> picturesOpenedFrom(const QString& menu) {
+    QList<Ahead> found;
     for (const MenuLink& link : menuLinks()) {
         if (QLatin1String(link.menu) != menu || link.action != MenuLink::Action::Open)
             continue;
         for (const WindowPicture& w : kLargePictures)
-            if (QLatin1String(w.window) == QLatin1String(link.target))
-                found << QString::fromUtf8(w.picture);
+            if (QLatin1String(w.window) == QLatin1String(link.target)) {
+                const QString picture = QString::fromUtf8(w.picture);
+                const Ahead ahead{picture, pictures::designSize(picture).expandedTo(menuSize(w.window))};
+                if (!found.contains(ahead))
+                    found << ahead;
+            }
     }
-    found.removeDuplicates();
     return found;
 }
 
@@ -43,7 +64,7 @@ QStringList picturesOpenedFrom(const QString& menu) {
 
 void paintAheadFromMenus(FormManager& forms) {
     forms.screen().shown = [&forms](const QString& window, double scale, qreal devicePixelRatio) {
-        const QStringList wanted = picturesOpenedFrom(window);
+        const QList<Ahead> wanted = picturesOpenedFrom(window);
         if (wanted.isEmpty())
             return;  // an exercise: what its menu painted ahead waits for it
         pictures::dropPaintedAhead();
@@ -53,8 +74,8 @@ void paintAheadFromMenus(FormManager& forms) {
             const Form* menu = forms.find(window);
             if (!menu || !menu->isVisible())
                 return;
-            for (const QString& picture : wanted)
-                pictures::paintAhead(picture, scale, devicePixelRatio);
+            for (const Ahead& ahead : wanted)
+                pictures::paintAhead(ahead.picture, scale, devicePixelRatio, ahead.size);
         });
     };
 }
