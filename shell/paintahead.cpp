@@ -67,13 +67,15 @@ void paintAheadFromMenus(FormManager& forms) {
         const QList<Ahead> wanted = picturesOpenedFrom(window);
         if (wanted.isEmpty())
             return;  // an exercise: what its menu painted ahead waits for it
-        pictures::dropPaintedAhead();
-        // The menu itself is painted first, undisturbed; a child looks at a
-        // menu far longer than this before picking a window.
+        // The menu itself is painted first, undisturbed, from what its own
+        // menu painted ahead for it; only then is the rest dropped and the
+        // menu's windows painted ahead. A child looks at a menu far longer
+        // than this before picking a window.
         QTimer::singleShot(kAfterMenuShown, qApp, [&forms, window, wanted, scale, devicePixelRatio] {
             const Form* menu = forms.find(window);
             if (!menu || !menu->isVisible())
                 return;
+            pictures::dropPaintedAhead();
             for (const Ahead& ahead : wanted)
                 pictures::paintAhead(ahead.picture, scale, devicePixelRatio, ahead.size);
         });
