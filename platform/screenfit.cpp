@@ -140,25 +140,16 @@ void ScreenFit::setFullScreen(bool on) {
 
 void ScreenFit::zoomIn() {
     const double largest = m_largestScale > 0 ? m_largestScale : std::numeric_limits<double>::max();
-    m_scale = screenfit::zoomedIn(m_scale, largest);
-    if (Form* form = current(); form && !m_fullScreen) {
-        m_centre = form->frameGeometry().center();
-        m_hasCentre = true;
-        place(form);
-    }
+    zoomTo(screenfit::zoomedIn(m_scale, largest));
 }
 
-void ScreenFit::zoomOut() {
-    m_scale = screenfit::zoomedOut(m_scale, m_smallestScale);
-    if (Form* form = current(); form && !m_fullScreen) {
-        m_centre = form->frameGeometry().center();
-        m_hasCentre = true;
-        place(form);
-    }
-}
+void ScreenFit::zoomOut() { zoomTo(screenfit::zoomedOut(m_scale, m_smallestScale)); }
 
-void ScreenFit::zoomReset() {
-    m_scale = m_fitted;
+void ScreenFit::zoomReset() { zoomTo(m_fitted); }
+
+void ScreenFit::zoomTo(double scale) {
+    m_scale = scale;
+    // The shown window takes the new scale about its own centre.
     if (Form* form = current(); form && !m_fullScreen) {
         m_centre = form->frameGeometry().center();
         m_hasCentre = true;

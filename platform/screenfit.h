@@ -88,6 +88,7 @@ private:
     double scaleFor(const Form* form, const QRect& available) const;
     QMargins frameFor(const Form* form) const;
     void place(Form* form);
+    void zoomTo(double scale);
     bool handleKey(Form* form, int key, Qt::KeyboardModifiers modifiers);
 
     double m_scale = 1.0;

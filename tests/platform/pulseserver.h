@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -17,6 +18,14 @@
 #include "platform/wave.h"
 
 namespace pulse {
+
+// The first of the server's tools that is not installed, if any.
+inline const char* missingTool() {
+    for (const char* tool : {"pulseaudio", "parec", "pactl"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return tool;
+    return nullptr;
+}
 
 inline constexpr int kRate = 44100;
 inline const QString kSink = QStringLiteral("suanyuan_test");

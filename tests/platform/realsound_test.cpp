@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -82,10 +81,9 @@ std::vector<Heard> findChimes(const std::vector<qint16>& rec, const std::vector<
 }  // namespace
 
 TEST(RealSound, EveryRightAnswerSoundsTheWholeChime) {
-    for (const char* tool : {"pulseaudio", "parec", "pactl"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
-                         << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
+    if (const char* tool = pulse::missingTool())
+        GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
+                     << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
     const std::vector<qint16> chime = chimeSamples();
     ASSERT_FALSE(chime.empty());
 

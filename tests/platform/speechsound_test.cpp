@@ -4,7 +4,6 @@
 // praise after the chime (never over it) and for the wrong answer's text.
 //
 // Run it alone with: ctest --test-dir build -L sound
-#include <QStandardPaths>
 #include <cstdio>
 
 #include "harness.h"
@@ -60,10 +59,9 @@ double chimeMatch(const std::vector<qint16>& rec, const std::vector<qint16>& chi
 }  // namespace
 
 TEST(RealSound, ReadingAloudIsHeardAndWaitsForTheChime) {
-    for (const char* tool : {"pulseaudio", "parec", "pactl"})
-        if (QStandardPaths::findExecutable(tool).isEmpty())
-            GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
-                         << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
+    if (const char* tool = pulse::missingTool())
+        GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
+                     << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
     if (const QString missing = speech::missingData(); !missing.isEmpty())
         GTEST_SKIP() << missing.toStdString() << " (apt-get install espeak-ng-data, as ./run.sh does)";
     const std::vector<qint16> chime = chimeSamples();
