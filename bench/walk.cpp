@@ -111,7 +111,7 @@ Form* Walk::paint(const QString& name) {
 void Walk::look() {
     QElapsedTimer looked;
     looked.start();
-    while (looked.elapsed() < kAfterMenuShown + 50)
+    while (looked.elapsed() < kAfterMenuShown + 50 || workingAhead())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     QThreadPool::globalInstance()->waitForDone();
 }

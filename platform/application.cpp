@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -172,8 +173,27 @@ void quitOnTerminationSignals(std::function<void()> quit) {
         ::sigaction(signal, &action, nullptr);
 }
 
+namespace {
+
+// The most memory the C library lets the heap serve a single block from.
+constexpr int kKeptForWindows = 32 * 1024 * 1024;
+
+}  // namespace
+
 void setUpApplication() {
     fonts::install();
+    // Texts as large as those of a window filling a large screen are drawn
+    // from the glyph cache like smaller ones, rather than as outlines filled
+    // afresh at every painting. Read at the first text drawn.
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
+    // A window's pixels take memory of the size of the window. Kept by the
+    // program when the window goes, that memory serves the next window as it
+    // is; handed back to the system and asked for again, every page of it
+    // would be cleared by the system first, on the program's own thread, at
+    // the moment the next window is shown.
+    mallopt(M_MMAP_THRESHOLD, kKeptForWindows);
+    mallopt(M_TRIM_THRESHOLD, kKeptForWindows);
     // One look on every desktop, so the stored button colours always show.
     QApplication::setStyle(makeProgramStyle());
     QApplication::setQuitOnLastWindowClosed(false);

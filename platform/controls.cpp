@@ -117,6 +117,11 @@ void Label::paintEvent(QPaintEvent* event) {
         drawFrame(&p);
 }
 
+void ImageBox::paintAhead() const {
+    if (!m_picture.isEmpty())
+        pictures::paintAhead(m_picture, m_scale, devicePixelRatioF());
+}
+
 void ImageBox::paintEvent(QPaintEvent*) {
     if (m_picture.isEmpty())
         return;

@@ -62,6 +62,8 @@ public:
     const QString& picture() const { return m_picture; }
     void setPicture(const QString& name) { m_picture = name; update(); }
     void setScale(double scale) { m_scale = scale; update(); }
+    // Has its picture painted on a worker thread, ready for its painting.
+    void paintAhead() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

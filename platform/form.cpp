@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -50,6 +51,33 @@ Form::~Form() {
 QSize Form::designSize() const {
     return QSize(static_cast<int>(std::lround(m_designTwips.width() / twips::kPerPixel)),
                  static_cast<int>(std::lround(m_designTwips.height() / twips::kPerPixel)));
+}
+
+void Form::prepareAhead() {
+    // A hidden window gets its resize event only when it is shown.
+    if (testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent resized(size(), QSize());
+        QCoreApplication::sendEvent(this, &resized);
+        setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    // Its pictures are painted on worker threads.
+    if (!m_background.isEmpty())
+        pictures::paintAhead(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+    // Drawing a text loads its faces at its size (with the faces that stand
+    // in for characters the first lacks) and renders its characters into the
+    // program's glyph cache, which the window's own painting then finds.
+    QImage scratch;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (auto* image = dynamic_cast<ImageBox*>(control)) {
+            image->paintAhead();
+            continue;
+        }
+        if (control->size().isEmpty())
+            continue;
+        if (scratch.width() < control->width() || scratch.height() < control->height())
+            scratch = QImage(control->size().expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
+        control->render(&scratch, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
 }
 
 void Form::releaseWindow() {
@@ -108,6 +136,8 @@ void Form::resizeEvent(QResizeEvent*) {
     update();
 }
 
+QSize Form::backgroundSize() const { return pictures::designSize(m_background).expandedTo(designSize()); }
+
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), m_backColor);
@@ -117,8 +147,7 @@ void Form::paintEvent(QPaintEvent*) {
         // of the picture stays over that place however the window is sized.
         // A window larger than its picture (a menu that has grown a button)
         // has the picture painted out to its own size.
-        const QSize size = pictures::designSize(m_background).expandedTo(designSize());
-        const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), size);
+        const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), backgroundSize());
         p.drawPixmap(m_origin, bg);
         paintMargins(p, bg);
     }

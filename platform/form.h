@@ -46,6 +46,10 @@ public:
 
     // Lets a hidden form give back its window on the screen; see form.cpp.
     void releaseWindow();
+    // Lays the hidden form out at its given size now, and draws each of its
+    // controls once off the screen, so that the fonts and characters it
+    // shows are ready when it is shown. Pictures are left to their painting.
+    void prepareAhead();
 
     // Runs once, after the form is made and before it is first shown.
     virtual void load() {}
@@ -139,6 +143,9 @@ private:
     void paintMargins(QPainter& p, const QPixmap& background);
     Placed* placed(const QString& name);
     const Placed* placed(const QString& name) const;
+    // The background picture's size in design pixels: the picture's own,
+    // painted out to the window's when the window is larger.
+    QSize backgroundSize() const;
     void dragMove(QWidget* from, QPointF pos);
     void runClicks(QObject* control);
     // Report a name that names no control, a control of another kind than

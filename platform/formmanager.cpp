@@ -9,6 +9,7 @@ FormManager::FormManager() = default;
 
 FormManager::~FormManager() {
     m_ending = true;
+    m_ahead.clear();
     m_loaded.clear();
 }
 
@@ -49,14 +50,16 @@ Form* FormManager::show(const QString& name) {
         return nullptr;
     Form* form = find(name);
     if (!form) {
-        auto it = m_factories.constFind(name);
-        if (it == m_factories.constEnd()) {
-            reportBadName("no window named \"" + name.toUtf8() + '"');
-            return nullptr;
+        std::unique_ptr<Form> made;
+        if (auto ahead = m_ahead.find(name); ahead != m_ahead.end()) {
+            made = std::move(ahead->second);
+            m_ahead.erase(ahead);
+        } else {
+            made = make(name);
         }
-        std::unique_ptr<Form> made = (*it)();
+        if (!made)
+            return nullptr;
         form = made.get();
-        form->setManager(this);
         m_loaded.emplace(name, std::move(made));
         form->load();
     }
@@ -67,6 +70,30 @@ Form* FormManager::show(const QString& name) {
     form->activate();
     return form;
 }
+
+std::unique_ptr<Form> FormManager::make(const QString& name) {
+    auto it = m_factories.constFind(name);
+    if (it == m_factories.constEnd()) {
+        reportBadName("no window named \"" + name.toUtf8() + '"');
+        return nullptr;
+    }
+    std::unique_ptr<Form> made = (*it)();
+    made->setManager(this);
+    return made;
+}
+
+void FormManager::makeAhead(const QString& name) {
+    if (m_ending || isLoaded(name) || isMadeAhead(name))
+        return;
+    std::unique_ptr<Form> made = make(name);
+    if (!made)
+        return;
+    m_screen.prepare(made.get());
+    made->prepareAhead();
+    m_ahead.emplace(name, std::move(made));
+}
+
+void FormManager::dropMadeAhead() { m_ahead.clear(); }
 
 void FormManager::hide(const QString& name) {
     if (Form* form = find(name)) {
@@ -91,6 +118,7 @@ void FormManager::end() {
     if (m_ended)
         return;
     m_ending = true;
+    m_ahead.clear();
     for (const auto& [name, form] : m_loaded)
         form->hide();
     m_ended = true;

@@ -39,6 +39,15 @@ public:
     // Loads the form if needed, makes it visible and runs its Activate. A
     // name that names no window is a programming error, reported at once.
     Form* show(const QString& name);
+    // Makes a window that is not loaded ahead of its showing, while the
+    // program waits for the child: sized at the program's scale, laid out,
+    // and with its texts' fonts and characters ready at that size. It is not
+    // loaded yet (find() does not see it, its Load has not run); show() takes
+    // it instead of making the window then.
+    void makeAhead(const QString& name);
+    // Drops the windows made ahead and not shown.
+    void dropMadeAhead();
+    bool isMadeAhead(const QString& name) const { return m_ahead.count(name) > 0; }
     void hide(const QString& name);
     // Discards the form and all its state; the next show makes it afresh.
     void unload(const QString& name);
@@ -57,7 +66,10 @@ public:
 private:
     QHash<QString, Factory> m_factories;
     QHash<QString, WayBack> m_wayBack;
+    std::unique_ptr<Form> make(const QString& name);
+
     std::map<QString, std::unique_ptr<Form>> m_loaded;
+    std::map<QString, std::unique_ptr<Form>> m_ahead;
     bool m_ending = false;
     bool m_ended = false;
     ScreenFit m_screen;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <cmath>
 #include <future>
 #include <sys/mman.h>
@@ -68,6 +69,12 @@ QImage paintImage(const Artwork* a, int w, int h, QSize size) {
     p.scale(static_cast<double>(w) / size.width(), static_cast<double>(h) / size.height());
     a->paint(p, QSizeF(size));
     p.end();
+    // An opaque picture is marked so, on the thread that painted it: making
+    // a pixmap of it then needs no look at every pixel for transparency.
+    const int count = w * h;
+    const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
+    if (std::all_of(pixel, pixel + count, [](QRgb c) { return qAlpha(c) == 255; }))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
     return image;
 }
 

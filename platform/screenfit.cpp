@@ -105,20 +105,25 @@ void ScreenFit::place(Form* form) {
     m_placing = false;
 }
 
-void ScreenFit::show(Form* form) {
-    m_current = form;
+void ScreenFit::prepare(Form* form) {
     if (!m_given.contains(form)) {
         m_given.insert(form, QSize());
         connect(form, &QObject::destroyed, this, [this, form] { m_given.remove(form); });
     }
+    if (!m_fullScreen)
+        place(form);
+}
+
+void ScreenFit::show(Form* form) {
+    m_current = form;
+    prepare(form);
     if (m_fullScreen) {
         form->showFullScreen();
         return;
     }
-    place(form);
     form->show();
     if (shown)
-        shown(form->formName(), m_scale, form->devicePixelRatioF());
+        shown(form->formName());
 }
 
 void ScreenFit::setFullScreen(bool on) {

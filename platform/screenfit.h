@@ -66,6 +66,9 @@ public:
 
     // Sizes and places `form` as the program's windows are, and shows it.
     void show(Form* form);
+    // Sizes and places `form` as show() would, without showing it; in full
+    // screen a window takes its size only when shown.
+    void prepare(Form* form);
 
     // The zoom keys and F11.
     void zoomIn();
@@ -73,9 +76,8 @@ public:
     void zoomReset();
     void toggleFullScreen() { setFullScreen(!m_fullScreen); }
 
-    // Called after a window is shown out of full screen, with the window's
-    // name, the scale the windows open at and the screen's pixel ratio.
-    std::function<void(const QString& window, double scale, qreal devicePixelRatio)> shown;
+    // Called with a window's name after it is shown out of full screen.
+    std::function<void(const QString& window)> shown;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

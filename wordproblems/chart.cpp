@@ -53,6 +53,7 @@ constexpr Conventions kConventions{
 class ChartWindow : public Exercise {
 public:
     ChartWindow() : Exercise(kForm, kLayout, kConventions) {
+        chart("MSChart1")->setCategoryLabel(QStringLiteral("班级"));
         connect(chart("MSChart1"), &BarChart::seriesSelected, this,
                 [this](int series) { judge(m_classes.isLargest(series)); });
     }
@@ -61,9 +62,7 @@ private:
     void newQuestion() override {
         setFeedback({});
         m_classes = drawClassSizes(*services().random);
-        BarChart* bars = chart("MSChart1");
-        bars->setData(QList<double>(m_classes.sizes.begin(), m_classes.sizes.end()));
-        bars->setCategoryLabel(QStringLiteral("班级"));
+        chart("MSChart1")->setData(QList<double>(m_classes.sizes.begin(), m_classes.sizes.end()));
     }
 
     ClassSizes m_classes;

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 #include <functional>
 
@@ -256,4 +257,54 @@ TEST(Forms, ButtonsOfAWindowMadeAfreshDrawWithTheSamePaletteAsBefore) {
     EXPECT_EQ(paletteOfAVisit(), first);
     // Another colour is another palette.
     EXPECT_NE(colors::shared(h.open("mathmain")->button("Command1")->palette()).cacheKey(), first);
+}
+
+// A window made ahead is laid out at the program's scale before it is shown,
+// is the very window shown later, and runs its Load only then; one dropped
+// unshown is gone, and the next showing makes the window afresh.
+TEST(Forms, AWindowMadeAheadIsTheOneShownAndLoadsOnlyWhenShown) {
+    Harness h;
+    struct Counted : Form {
+        int* loads;
+        Counted(int* l) : Form(kForm, kLayout), loads(l) {}
+        void load() override { ++*loads; }
+    };
+    int made = 0, loads = 0;
+    QPointer<Form> last;
+    FormManager forms;
+    forms.add("sample", [&] {
+        ++made;
+        auto form = std::make_unique<Counted>(&loads);
+        last = form.get();
+        return form;
+    });
+    forms.screen().setScale(2);
+
+    forms.makeAhead("sample");
+    forms.makeAhead("sample");
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(forms.isMadeAhead("sample"));
+    EXPECT_EQ(forms.find("sample"), nullptr);
+    ASSERT_TRUE(last);
+    EXPECT_FALSE(last->isVisible());
+    EXPECT_EQ(last->control("Label1")->geometry(), QRect(200, 0, 200, 40));
+
+    Form* shown = forms.show("sample");
+    EXPECT_EQ(shown, last.data());
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(forms.isMadeAhead("sample"));
+    forms.makeAhead("sample");  // loaded already: nothing to make
+    EXPECT_EQ(made, 1);
+
+    forms.unload("sample");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    forms.makeAhead("sample");
+    QPointer<Form> unshown = last;
+    forms.dropMadeAhead();
+    EXPECT_TRUE(unshown.isNull());
+    forms.show("sample");
+    EXPECT_EQ(made, 3);
+    EXPECT_EQ(loads, 2);
 }

@@ -22,7 +22,7 @@ TEST(PaintAhead, EveryWindowFindsItsLargePicturesPaintedByItsMenu) {
         Form* menu = h.open(link.menu);
         QElapsedTimer looked;
         looked.start();
-        while (looked.elapsed() < kAfterMenuShown + 50)
+        while (looked.elapsed() < kAfterMenuShown + 50 || workingAhead())
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         QThreadPool::globalInstance()->waitForDone();
         const int before = pictures::largePaintedHere();
