@@ -5,7 +5,8 @@
 //   bench_memory switches N [SCALE]  N switches between menus and windows
 //
 // The walk starts as the program does, at the start screen, and goes on to
-// the main menu; windows are shown at SCALE times their size (default 1), or
+// the main menu; before each window is opened its menu is looked at, as a
+// child does, while the menu makes its windows ahead. Windows are shown at SCALE times their size (default 1), or
 // at the scale the program fits them to on a W by H screen for "fit:WxH".
 // bench/memory.py runs it beside bench_qt_minimal and gives the ratios.
 #include <QApplication>
@@ -48,6 +49,9 @@ int main(int argc, char* argv[]) {
         do {
             for (const Opening& o : all) {
                 walk.reach(o.menu);
+                // The child looks at the menu before picking, and the menu
+                // makes its windows ahead meanwhile.
+                Walk::look();
                 walk.open(o);
                 walk.leave();
                 if (wanted && walk.switches() >= wanted)

@@ -87,13 +87,19 @@ QHash<QString, std::shared_future<QImage>>& ahead() {
 
 int g_largePaintedHere = 0;
 
+// Room for the small pictures in use (animals, fruit, icons), in kB.
+constexpr qsizetype kSmallPicturesKb = 2 * 1024;
+
 QCache<QString, QPixmap>& cache() {
-    // The pictures painted last are kept, up to 24 MB: the shown window's,
-    // its menu's and the small pictures in use, at any window size. A
-    // picture of a window not seen for a while is painted again when needed.
-    static QCache<QString, QPixmap> kept(24 * 1024);  // in kB
+    // The pictures painted last are kept: two of the largest (the shown
+    // window's background and its menu's, so that going back to the menu
+    // paints nothing afresh) and the small pictures in use. A picture of a
+    // window not seen for a while is painted again when needed.
+    static QCache<QString, QPixmap> kept(kSmallPicturesKb);  // in kB
     return kept;
 }
+
+qsizetype g_largestKb = 0;
 
 struct Request {
     const Artwork* artwork = nullptr;
@@ -168,11 +174,10 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
     const qsizetype kb = std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024);
-    // On a very large screen one background alone may come near the cache's
-    // size; the cache then grows to keep three of them, a window's and its
-    // menu's among them, or each visit would paint them afresh.
-    if (3 * kb > cache().maxCost())
-        cache().setMaxCost(3 * kb);
+    if (kb > g_largestKb) {
+        g_largestKb = kb;
+        cache().setMaxCost(2 * kb + kSmallPicturesKb);
+    }
     cache().insert(r.key, new QPixmap(result), kb);
     return result;
 }
