@@ -182,11 +182,6 @@ constexpr int kKeptForWindows = 32 * 1024 * 1024;
 
 void setUpApplication() {
     fonts::install();
-    // Texts as large as those of a window filling a large screen are drawn
-    // from the glyph cache like smaller ones, rather than as outlines filled
-    // afresh at every painting. Read at the first text drawn.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     // A window's pixels take memory of the size of the window. Kept by the
     // program when the window goes, that memory serves the next window as it
     // is; handed back to the system and asked for again, every page of it

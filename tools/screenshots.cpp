@@ -1,10 +1,14 @@
 // Renders every window of the program to a PNG, headless, so its look can be
 // checked without a desktop: render_windows [FOLDER [SCALE]]; the default
-// folder is "screenshots" beside the executable. The questions come from a
+// folder is "screenshots" beside the executable. With "full" for SCALE, on
+// an X server with a window manager (QT_QPA_PLATFORM=xcb), every window is
+// shown full screen as the program shows it and the whole screen is taken. The questions come from a
 // fixed run of random values, so that two renders of the same program are
 // the same pictures and a change shows as a difference.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QPixmap>
 #include <cstdio>
 
@@ -27,10 +31,13 @@ int main(int argc, char* argv[]) {
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                    : QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
     QDir().mkpath(folder);
-    const double scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
+    const bool fullScreen = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("full");
+    const double scale = argc > 2 && !fullScreen ? QString::fromLocal8Bit(argv[2]).toDouble() : 1.0;
 
     FormManager forms;
     addAllWindows(forms);
+    if (fullScreen)
+        forms.screen().setFullScreen(true);
     QStringList names{QStringLiteral("mathfirst")};
     for (const MenuLink& link : menuLinks())
         if (!names.contains(QLatin1String(link.menu)))
@@ -47,10 +54,24 @@ int main(int argc, char* argv[]) {
             continue;
         if (scale != 1.0)
             form->resize(form->designSize() * scale);
-        // Let animations show their first frame before the picture is taken.
+        // Let animations show their first frame before the picture is taken;
+        // a window shown full screen waits for the window manager too.
         QApplication::processEvents();
+        QPixmap shot;
+        if (fullScreen) {
+            QElapsedTimer waited;
+            waited.start();
+            while (waited.elapsed() < 3000 && form->geometry() != form->screen()->geometry())
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            waited.restart();
+            while (waited.elapsed() < 400)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            shot = form->screen()->grabWindow(0);
+        } else {
+            shot = form->grab();
+        }
         const QString file = folder + '/' + name + ".png";
-        if (form->grab().save(file))
+        if (shot.save(file))
             ++written;
         else
             std::fprintf(stderr, "could not write %s\n", qPrintable(file));

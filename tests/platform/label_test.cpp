@@ -61,3 +61,31 @@ TEST(Labels, ALineTooLongForItsLabelIsSetSmaller) {
     EXPECT_LE(ink.back(), label->width() - 2);
     EXPECT_GE(ink.back() - ink.front(), label->width() * 3 / 4);
 }
+
+// A window filling a large screen sets its texts far larger than the glyphs
+// Qt keeps ready-drawn: at every scale the program may take, a label's and a
+// button's text still show, across most of their width.
+TEST(Labels, TextsShowAtEveryScaleUpToAFullLargeScreen) {
+    Harness h;
+    constexpr ControlRow kButtonLayout[] = {
+        {.name = "Command1", .kind = Kind::Button, .caption = "退出", .left = 2400, .top = 0, .width = 1500,
+         .height = 900, .font = {"华文中宋", 24, true}},
+    };
+    Form form(kForm, kLayout);
+    form.addControl(kButtonLayout[0]);
+    form.show();
+    for (double scale : {1.0, 2.25, 4.5}) {
+        SCOPED_TRACE(scale);
+        form.resize(form.designSize() * scale);
+        // The label's line is set smaller to fit; the button's text is shown
+        // at its size.
+        QWidget* label = form.control("Label2");
+        std::vector<int> ink = inkColumns(label->grab().toImage());
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.back() - ink.front(), label->width() * 3 / 4);
+        QWidget* button = form.control("Command1");
+        ink = inkColumns(button->grab().toImage());
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.back() - ink.front(), QFontMetrics(button->font()).horizontalAdvance("退出") * 3 / 4);
+    }
+}
