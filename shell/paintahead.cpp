@@ -45,20 +45,17 @@ bool workingAhead() { return g_makingAhead; }
 
 void paintAheadFromMenus(FormManager& forms) {
     forms.screen().shown = [&forms](const QString& window) {
-        const QStringList windows = windowsOpenedFrom(window);
-        if (windows.isEmpty())
-            return;  // an exercise: what its menu made ahead waits for it
-        // The menu itself is painted first, undisturbed, from what its own
-        // menu made ahead for it; only then is the rest dropped and the
-        // menu's windows made ahead. A child looks at a menu far longer than
-        // this before picking a window.
-        QTimer::singleShot(kAfterMenuShown, qApp, [&forms, window, windows] {
-            const Form* menu = forms.find(window);
-            if (!menu || !menu->isVisible())
+        // The window is painted first, undisturbed, from what was made ahead
+        // for it; only then is the rest dropped, and a menu makes its own
+        // windows ahead. A child looks at a menu far longer than this before
+        // picking a window.
+        QTimer::singleShot(kAfterMenuShown, qApp, [&forms, window] {
+            const Form* shown = forms.find(window);
+            if (!shown || !shown->isVisible())
                 return;
             pictures::dropPaintedAhead();
             forms.dropMadeAhead();
-            makeAhead(forms, window, windows);
+            makeAhead(forms, window, windowsOpenedFrom(window));
         });
     };
 }
