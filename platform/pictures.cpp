@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <sys/mman.h>
@@ -164,9 +165,15 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
         return *kept;
     QImage image;
     if (auto it = ahead().find(r.key); it != ahead().end()) {
-        image = it->get();
+        // A picture still being painted ahead is not waited for: its worker
+        // paints only with time the rest of the machine leaves over, and a
+        // busy machine may leave it none for a long while. It is painted
+        // here instead, and the worker's picture is dropped when done.
+        if (it->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            image = it->get();
         ahead().erase(it);
-    } else {
+    }
+    if (image.isNull()) {
         image = paintImage(r.artwork, r.w, r.h, r.size);
         if (r.size.width() * r.size.height() >= kLarge)
             ++g_largePaintedHere;

@@ -34,6 +34,7 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio = 1.0, 
 
 // Starts painting the picture as pixmap() would make it, on a worker thread,
 // so that a window shown later finds it ready instead of painting it then.
+// One not ready by then is painted by pixmap() itself, never waited for.
 // The pictures painted ahead and not yet taken are dropped by the next call
 // of dropPaintedAhead().
 void paintAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});

@@ -1,0 +1,46 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "harness.h"
+#include "platform/pictures.h"
+
+namespace {
+
+std::atomic<bool> g_released{false};
+std::atomic<bool> g_workerDone{false};
+
+// A picture whose painting on a worker thread waits until the test lets it
+// go (or ten seconds have passed): a worker a busy machine gives no time.
+void heldOnWorkers(QPainter& p, QSizeF size) {
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!g_released && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        g_workerDone = true;
+    }
+    p.fillRect(QRectF(QPointF(0, 0), size), Qt::red);
+}
+constexpr pictures::Artwork kHeld[] = {{"test.held", 20, 10, heldOnWorkers}};
+
+}  // namespace
+
+// A window never waits for a picture still being painted ahead: it paints
+// the picture itself, and the worker's copy is dropped when it is done.
+TEST(Pictures, APictureStillBeingPaintedAheadIsPaintedHereNotWaitedFor) {
+    Harness h;
+    pictures::install(kHeld);
+    pictures::paintAhead("test.held", 1.0);
+    const QImage shown = pictures::pixmap("test.held", 1.0).toImage();
+    EXPECT_FALSE(g_workerDone);
+    g_released = true;
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_TRUE(g_workerDone);
+    EXPECT_EQ(shown.size(), QSize(20, 10));
+    EXPECT_EQ(shown.pixelColor(10, 5), QColor(Qt::red));
+}
