@@ -100,8 +100,6 @@ QCache<QString, QPixmap>& cache() {
     return kept;
 }
 
-qsizetype g_largestKb = 0;
-
 struct Request {
     const Artwork* artwork = nullptr;
     int w = 0, h = 0;
@@ -181,10 +179,8 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     QPixmap result = QPixmap::fromImage(std::move(image));
     result.setDevicePixelRatio(devicePixelRatio);
     const qsizetype kb = std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024);
-    if (kb > g_largestKb) {
-        g_largestKb = kb;
+    if (2 * kb + kSmallPicturesKb > cache().maxCost())
         cache().setMaxCost(2 * kb + kSmallPicturesKb);
-    }
     cache().insert(r.key, new QPixmap(result), kb);
     return result;
 }
