@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/fonts.h"
+
 namespace {
 
 // Bright, clearly different colours, one for each series in turn, so that
@@ -164,8 +166,7 @@ void BarChart::paintEvent(QPaintEvent*) {
     }
 
     // The category's label, larger and bold, under the middle of the plot.
-    QFont label = font();
-    label.setBold(true);
+    QFont label = fonts::bold(font());
     if (label.pixelSize() > 0)
         label.setPixelSize(static_cast<int>(std::lround(label.pixelSize() * 1.2)));
     else

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/twips.h"
@@ -56,7 +57,7 @@ void Label::paintEvent(QPaintEvent* event) {
     // of a character; the answer boxes that stand in runs of blanks need that.
     QString shown = text();
     const bool halfWidthBlanks =
-        font().families().value(0).contains(QLatin1String("CJK")) && shown.contains(QLatin1Char(' '));
+        fonts::isChinese(font()) && shown.contains(QLatin1Char(' '));
     if (halfWidthBlanks)
         shown.replace(QLatin1Char(' '), QChar(0x2002));
     const QRect area = contentsRect();

@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 #include <cmath>
 
@@ -10,23 +12,68 @@ namespace {
 
 const QString kSerif = QStringLiteral("Noto Serif CJK SC");
 const QString kSans = QStringLiteral("Noto Sans CJK SC");
+// The same bold faces cut down to the characters the program writes, inside
+// the program (tools/subset_fonts.py). The installed faces spread their
+// characters over files of more than 20 MB, and drawing a few hundred of
+// them keeps megabytes of those files in the program's memory.
+const QString kOwnSerif = QStringLiteral("Suanyuan Serif");
+const QString kOwnSans = QStringLiteral("Suanyuan Sans");
 
-QStringList familiesFor(const char* face) {
-    const QString name = face ? QString::fromUtf8(face) : QString();
-    if (name == QStringLiteral("华文中宋") || name == QStringLiteral("宋体"))
-        return {kSerif, kSans};
-    if (name == QStringLiteral("黑体"))
-        return {kSans};
-    // "MS Sans Serif" and the default face: a plain Latin sans face (metrics close to the classic one), with the
-    // Chinese sans face behind it for any Chinese character.
-    return {QStringLiteral("Liberation Sans"), kSans};
+void addOwnFace(const QString& resource) {
+    const QResource face(resource);
+    if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression)
+        return;
+    QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), static_cast<qsizetype>(face.size())));
+}
+
+// Puts the program's own face before each installed face it is cut from; a
+// character missing from it is drawn from the installed one.
+QStringList withOwnFaces(const QStringList& families) {
+    QStringList with;
+    for (const QString& family : families) {
+        if (family == kSerif)
+            with << kOwnSerif;
+        else if (family == kSans)
+            with << kOwnSans;
+        if (!with.contains(family))
+            with << family;
+    }
+    return with;
 }
 
 }  // namespace
 
+QStringList families(const char* face, bool bold) {
+    const QString name = face ? QString::fromUtf8(face) : QString();
+    QStringList found;
+    if (name == QStringLiteral("华文中宋") || name == QStringLiteral("宋体"))
+        found = {kSerif, kSans};
+    else if (name == QStringLiteral("黑体"))
+        found = {kSans};
+    else
+        // "MS Sans Serif" and the default face: a plain Latin sans face (metrics close to the classic one), with the
+        // Chinese sans face behind it for any Chinese character.
+        found = {QStringLiteral("Liberation Sans"), kSans};
+    return bold ? withOwnFaces(found) : found;
+}
+
 QStringList chineseFamilies() { return {kSerif, kSans}; }
 
+bool isChinese(const QFont& f) {
+    const QString first = f.families().value(0);
+    return first == kSerif || first == kSans || first == kOwnSerif || first == kOwnSans;
+}
+
+QFont bold(QFont f) {
+    f.setBold(true);
+    f.setFamilies(withOwnFaces(f.families()));
+    return f;
+}
+
 void install() {
+    addOwnFace(QStringLiteral(":/fonts/SuanyuanSerif-Bold.otf"));
+    addOwnFace(QStringLiteral(":/fonts/SuanyuanSans-Bold.otf"));
     QFont::insertSubstitutions(QStringLiteral("华文中宋"), {kSerif, kSans});
     QFont::insertSubstitutions(QStringLiteral("宋体"), {kSerif, kSans});
     QFont::insertSubstitutions(QStringLiteral("黑体"), {kSans});
@@ -40,7 +87,7 @@ void install() {
 
 QFont font(const FontSpec& wanted, double scale) {
     QFont f;
-    f.setFamilies(familiesFor(wanted.face));
+    f.setFamilies(families(wanted.face, wanted.bold));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.size * kPixelsPerPoint * scale))));
     f.setBold(wanted.bold);
     return f;

@@ -26,6 +26,14 @@ void install();
 
 // The Chinese faces the windows' texts are set in.
 QStringList chineseFamilies();
+// Whether `f` is set in one of the Chinese faces first.
+bool isChinese(const QFont& f);
+
+// The families a layout's face is drawn in, first found first: a bold face
+// is drawn in the program's own cut-down face where it has the character.
+QStringList families(const char* face, bool bold);
+// `f` made bold, in the program's own faces where they have the character.
+QFont bold(QFont f);
 
 // The font for a layout's face at the given window scale.
 QFont font(const FontSpec& wanted, double scale);

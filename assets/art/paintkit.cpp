@@ -10,6 +10,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/fonts.h"
+
 namespace art::kit {
 
 void fitDesign(QPainter& p, QSizeF size, qreal designWidth, qreal designHeight) {
@@ -30,7 +32,8 @@ void placeInto(QPainter& p, const QRectF& box, qreal designWidth, qreal designHe
 }
 
 QFont chineseFont(qreal pixelSize) {
-    QFont f(QStringLiteral("Noto Serif CJK SC"));
+    QFont f;
+    f.setFamilies(fonts::families("宋体", true));
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
     f.setWeight(QFont::Bold);
     f.setStyleStrategy(QFont::PreferAntialias);

@@ -46,8 +46,9 @@ TEST(Forms, LayoutNamesCaptionAndTwips) {
     EXPECT_EQ(form.windowTitle(), QString("样例"));
     EXPECT_EQ(form.size(), QSize(200, 133));
     EXPECT_EQ(form.control("Label1")->geometry(), QRect(100, 0, 100, 20));
-    // Chinese text is set in the Simplified Chinese face.
-    EXPECT_EQ(QFontInfo(form.label("Label1")->font()).family(), QString("Noto Serif CJK SC"));
+    // Chinese text is set in the Simplified Chinese face; bold, in the
+    // program's own cut of it.
+    EXPECT_EQ(QFontInfo(form.label("Label1")->font()).family(), QString("Suanyuan Serif"));
 }
 
 TEST(Forms, PictureBoxDrawsWithTheStateOfItsRow) {
