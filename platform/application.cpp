@@ -198,6 +198,8 @@ const bool kHeapSetUp = [] {
 
 }  // namespace
 
+void giveBackFreeMemory() { malloc_trim(0); }
+
 void setUpApplication() {
     fonts::install();
     (void)kHeapSetUp;

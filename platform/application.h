@@ -19,6 +19,12 @@ QString displayProblem();
 // installed font `families`. The program goes on either way.
 void reportMissingFonts(const QStringList& families);
 
+// Hands the pages of the heap's free memory back to the system. The heap
+// keeps what windows free for the next window to take; a few windows on,
+// that leaves megabytes in holes no window fits. Called while a menu waits
+// for the child, before it makes its windows ahead.
+void giveBackFreeMemory();
+
 // Has the system's requests to end the program (SIGTERM, as a desktop sends
 // at log-out, SIGINT, SIGHUP) call `quit` from the event loop.
 void quitOnTerminationSignals(std::function<void()> quit);

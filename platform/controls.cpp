@@ -123,6 +123,11 @@ void ImageBox::paintAhead() const {
         pictures::paintAhead(m_picture, m_scale, devicePixelRatioF());
 }
 
+void ImageBox::takePaintedAhead() const {
+    if (!m_picture.isEmpty())
+        pictures::takePaintedAhead(m_picture, m_scale, devicePixelRatioF());
+}
+
 void ImageBox::paintEvent(QPaintEvent*) {
     if (m_picture.isEmpty())
         return;

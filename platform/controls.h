@@ -64,6 +64,7 @@ public:
     void setScale(double scale) { m_scale = scale; update(); }
     // Has its picture painted on a worker thread, ready for its painting.
     void paintAhead() const;
+    void takePaintedAhead() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -25,6 +25,8 @@ Form::Form(const FormRow& form, std::span<const ControlRow> layout)
     setObjectName(m_name);
     setWindowTitle(QString::fromUtf8(form.caption));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // paintEvent() paints every pixel of the window; Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_backColor = form.back == colors::Unset ? colors::fromStored(0x8000000Fu) : colors::fromStored(form.back);
     if (form.picture) {
         m_background = QString::fromUtf8(form.picture);
@@ -78,6 +80,14 @@ void Form::prepareAhead() {
             scratch = QImage(control->size().expandedTo(scratch.size()), QImage::Format_ARGB32_Premultiplied);
         control->render(&scratch, QPoint(), QRegion(), QWidget::RenderFlags());
     }
+}
+
+void Form::takePaintedAhead() {
+    if (!m_background.isEmpty())
+        pictures::takePaintedAhead(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* image = dynamic_cast<ImageBox*>(control))
+            image->takePaintedAhead();
 }
 
 void Form::releaseWindow() {
@@ -140,14 +150,20 @@ QSize Form::backgroundSize() const { return pictures::designSize(m_background).e
 
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), m_backColor);
-    if (!m_background.isEmpty()) {
-        // The background picture is laid like the controls: at the window's
-        // one scale, from the layout's origin, so whatever stands at a place
-        // of the picture stays over that place however the window is sized.
-        // A window larger than its picture (a menu that has grown a button)
-        // has the picture painted out to its own size.
-        const QPixmap bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+    // The background picture is laid like the controls: at the window's one
+    // scale, from the layout's origin, so whatever stands at a place of the
+    // picture stays over that place however the window is sized. A window
+    // larger than its picture (a menu that has grown a button, full screen)
+    // has the picture painted out to its own size.
+    QPixmap bg;
+    if (!m_background.isEmpty())
+        bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+    // Under an opaque picture that covers the whole window no colour is
+    // filled first: at full-screen sizes every pass over the window's pixels
+    // takes a noticeable part of a frame.
+    if (bg.isNull() || bg.hasAlphaChannel() || !QRectF(m_origin, bg.deviceIndependentSize()).contains(QRectF(rect())))
+        p.fillRect(rect(), m_backColor);
+    if (!bg.isNull()) {
         p.drawPixmap(m_origin, bg);
         paintMargins(p, bg);
     }

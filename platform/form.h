@@ -50,6 +50,9 @@ public:
     // controls once off the screen, so that the fonts and characters it
     // shows are ready when it is shown. Pictures are left to their painting.
     void prepareAhead();
+    // Keeps those of its pictures painted ahead that are ready, so that the
+    // rest may be dropped before it is shown.
+    void takePaintedAhead();
 
     // Runs once, after the form is made and before it is first shown.
     virtual void load() {}

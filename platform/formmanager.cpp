@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "platform/form.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 
 FormManager::FormManager() = default;
@@ -54,6 +55,10 @@ Form* FormManager::show(const QString& name) {
         if (auto ahead = m_ahead.find(name); ahead != m_ahead.end()) {
             made = std::move(ahead->second);
             m_ahead.erase(ahead);
+            // The pictures painted for the windows not picked go before this
+            // one takes memory for its own pixels.
+            made->takePaintedAhead();
+            pictures::dropPaintedAhead();
         } else {
             made = make(name);
         }

@@ -118,6 +118,31 @@ Request request(const QString& name, double scale, qreal devicePixelRatio, QSize
     return {a, w, h, size, keyOf(name, w, h, size)};
 }
 
+// The picture painted ahead for `r`, if it is ready; null otherwise. Either
+// way it leaves the table: one still being painted is finished by its worker
+// and freed with the worker's copy.
+QImage takeAhead(const Request& r) {
+    auto it = ahead().find(r.key);
+    if (it == ahead().end())
+        return {};
+    QImage image;
+    if (it->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        image = it->get();
+    ahead().erase(it);
+    return image;
+}
+
+// Keeps `image`, painted for `r`, in the cache as a pixmap.
+QPixmap keep(const Request& r, qreal devicePixelRatio, QImage image) {
+    QPixmap result = QPixmap::fromImage(std::move(image));
+    result.setDevicePixelRatio(devicePixelRatio);
+    const qsizetype kb = std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024);
+    if (2 * kb + kSmallPicturesKb > cache().maxCost())
+        cache().setMaxCost(2 * kb + kSmallPicturesKb);
+    cache().insert(r.key, new QPixmap(result), kb);
+    return result;
+}
+
 }  // namespace
 
 void paintAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
@@ -133,6 +158,16 @@ void paintAhead(const QString& name, double scale, qreal devicePixelRatio, QSize
         QThread::currentThread()->setPriority(QThread::IdlePriority);
         promise->set_value(paintImage(r.artwork, r.w, r.h, r.size));
     });
+}
+
+void takePaintedAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+    const Request r = request(name, scale, devicePixelRatio, size);
+    if (!r.artwork || cache().contains(r.key))
+        return;
+    const auto it = ahead().constFind(r.key);
+    if (it == ahead().constEnd() || it->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    keep(r, devicePixelRatio, takeAhead(r));
 }
 
 void dropPaintedAhead() {
@@ -161,28 +196,16 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
         return {};
     if (const QPixmap* kept = cache().object(r.key))
         return *kept;
-    QImage image;
-    if (auto it = ahead().find(r.key); it != ahead().end()) {
-        // A picture still being painted ahead is not waited for: its worker
-        // paints only with time the rest of the machine leaves over, and a
-        // busy machine may leave it none for a long while. It is painted
-        // here instead, and the worker's picture is dropped when done.
-        if (it->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            image = it->get();
-        ahead().erase(it);
-    }
+    // A picture still being painted ahead is not waited for: its worker
+    // paints only with time the rest of the machine leaves over, and a busy
+    // machine may leave it none for a long while. It is painted here instead.
+    QImage image = takeAhead(r);
     if (image.isNull()) {
         image = paintImage(r.artwork, r.w, r.h, r.size);
         if (r.size.width() * r.size.height() >= kLarge)
             ++g_largePaintedHere;
     }
-    QPixmap result = QPixmap::fromImage(std::move(image));
-    result.setDevicePixelRatio(devicePixelRatio);
-    const qsizetype kb = std::max<qsizetype>(1, qsizetype(r.w) * r.h * 4 / 1024);
-    if (2 * kb + kSmallPicturesKb > cache().maxCost())
-        cache().setMaxCost(2 * kb + kSmallPicturesKb);
-    cache().insert(r.key, new QPixmap(result), kb);
-    return result;
+    return keep(r, devicePixelRatio, std::move(image));
 }
 
 }  // namespace pictures

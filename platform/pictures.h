@@ -38,6 +38,9 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio = 1.0, 
 // The pictures painted ahead and not yet taken are dropped by the next call
 // of dropPaintedAhead().
 void paintAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
+// Keeps the picture painted ahead, if it is ready, as pixmap() keeps what it
+// paints, out of reach of dropPaintedAhead().
+void takePaintedAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
 void dropPaintedAhead();
 // How many pictures of at least `kLarge` design pixels pixmap() has painted
 // itself, on the program's thread, since the start: what painting ahead saves.

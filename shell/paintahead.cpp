@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "shell/navigation.h"
+#include "platform/application.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "platform/pictures.h"
@@ -55,6 +56,7 @@ void paintAheadFromMenus(FormManager& forms) {
                 return;
             pictures::dropPaintedAhead();
             forms.dropMadeAhead();
+            giveBackFreeMemory();
             makeAhead(forms, window, windowsOpenedFrom(window));
         });
     };

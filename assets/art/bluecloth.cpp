@@ -55,9 +55,9 @@ std::vector<Thread> threads(int count, float designPerPixel) {
 }
 
 void paintDenim(QPainter& p, QSizeF size) {
-    const QRectF device = p.deviceTransform().mapRect(QRectF(QPointF(0, 0), size));
-    const int w = std::max(1, static_cast<int>(std::lround(device.width())));
-    const int h = std::max(1, static_cast<int>(std::lround(device.height())));
+    const QSize pixels = deviceSize(p, size);
+    const int w = pixels.width();
+    const int h = pixels.height();
     const std::vector<Thread> columns = threads(w, static_cast<float>(size.width() / w));
     const std::vector<Thread> rows = threads(h, static_cast<float>(size.height() / h));
 
@@ -87,8 +87,7 @@ void paintDenim(QPainter& p, QSizeF size) {
     constexpr float kWarp[3] = {0.10f * 255, 0.16f * 255, 0.40f * 255};
     constexpr float kWeft[3] = {0.30f * 255, 0.36f * 255, 0.54f * 255};
 
-    QImage cloth(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
+    fillDeviceRows(p, size, [&](int y, QRgb* line) {
         const Thread& row = rows[static_cast<std::size_t>(y)];
         if (row.cell != patchCell) {
             patchCell = row.cell;
@@ -110,7 +109,6 @@ void paintDenim(QPainter& p, QSizeF size) {
                 dye[static_cast<std::size_t>(x)] = hashUnit(warp, slub, 7u) * 0.18f - 0.09f;
             }
         }
-        auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
         const float weftShade = round(row.across);
         for (int x = 0; x < w; ++x) {
             const auto i = static_cast<std::size_t>(x);
@@ -124,8 +122,7 @@ void paintDenim(QPainter& p, QSizeF size) {
             line[x] = qRgb(static_cast<int>(base[0] * shade + 0.5f), static_cast<int>(base[1] * shade + 0.5f),
                            static_cast<int>(base[2] * shade + 0.5f));
         }
-    }
-    p.drawImage(QRectF(QPointF(0, 0), size), cloth);
+    });
 
     // A soft light from the top left, and the cloth darkening at its foot.
     QLinearGradient sheen(0, 0, size.width() * 0.3, size.height());

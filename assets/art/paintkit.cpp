@@ -214,6 +214,25 @@ void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, co
     p.drawImage(deviceTopLeft, image, source);
 }
 
+QSize deviceSize(const QPainter& p, QSizeF size) {
+    const QRectF device = p.deviceTransform().mapRect(QRectF(QPointF(0, 0), size));
+    return {std::max(1, static_cast<int>(std::lround(device.width()))),
+            std::max(1, static_cast<int>(std::lround(device.height())))};
+}
+
+void fillDeviceRows(QPainter& p, QSizeF size, const std::function<void(int y, QRgb* line)>& row) {
+    constexpr int kBand = 32;
+    const QSize pixels = deviceSize(p, size);
+    const QPoint topLeft = p.deviceTransform().map(QPointF(0, 0)).toPoint();
+    QImage band(pixels.width(), std::min(kBand, pixels.height()), QImage::Format_RGB32);
+    for (int top = 0; top < pixels.height(); top += band.height()) {
+        const int rows = std::min(band.height(), pixels.height() - top);
+        for (int y = 0; y < rows; ++y)
+            row(top + y, reinterpret_cast<QRgb*>(band.scanLine(y)));
+        drawDevicePixels(p, topLeft + QPoint(0, top), band, QRect(0, 0, pixels.width(), rows));
+    }
+}
+
 QImage deviceCoverage(QPainter& p, const QPainterPath& path, const QRect& deviceArea) {
     QImage coverage(deviceArea.size(), QImage::Format_ARGB32_Premultiplied);
     coverage.fill(0);

@@ -15,6 +15,7 @@
 #include <QSizeF>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -60,6 +61,14 @@ void outlinedTitle(QPainter& p, const QString& text, const QFont& font, const QR
 // for pixel with its top left corner at `deviceTopLeft`, whatever the
 // painter's transform and whatever scaling the device adds itself.
 void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, const QRect& source);
+
+// The device pixels that `size`, from the painter's origin, covers.
+QSize deviceSize(const QPainter& p, QSizeF size);
+
+// Fills the device pixels that `size` covers with opaque pixels made a row
+// at a time, top to bottom, by `row(y, line)`, and draws them in bands: a
+// picture made pixel by pixel needs no second picture-sized buffer.
+void fillDeviceRows(QPainter& p, QSizeF size, const std::function<void(int y, QRgb* line)>& row);
 
 // The opaque coverage of `path` in device pixels over `deviceArea`: each
 // pixel's alpha is how much of it the path covers.

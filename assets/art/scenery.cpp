@@ -474,10 +474,9 @@ std::vector<ThreadPosition> threadPositions(int count, float designPerPixel, std
 }
 
 void paintCloth(QPainter& p, QSizeF size) {
-    const QTransform toDevice = p.deviceTransform();
-    const QRectF deviceRect = toDevice.mapRect(QRectF(QPointF(0, 0), size));
-    const int w = std::max(1, static_cast<int>(std::lround(deviceRect.width())));
-    const int h = std::max(1, static_cast<int>(std::lround(deviceRect.height())));
+    const QSize pixels = deviceSize(p, size);
+    const int w = pixels.width();
+    const int h = pixels.height();
 
     // Everything that depends on the column alone or the row alone is worked
     // out once, so the loop over the pixels only combines table entries.
@@ -505,10 +504,8 @@ void paintCloth(QPainter& p, QSizeF size) {
     // edges, where it dips under its neighbours.
     const auto roundness = [](float t) { return 0.55f + 0.45f * (1.0f - 4.0f * (t - 0.5f) * (t - 0.5f)); };
 
-    QImage cloth(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
+    fillDeviceRows(p, size, [&](int y, QRgb* line) {
         const ThreadPosition& row = rows[static_cast<std::size_t>(y)];
-        auto* line = reinterpret_cast<QRgb*>(cloth.scanLine(y));
         const float* blotchRow = blotches.data() + row.noiseCell * cellsX;
         const float* fineRow = fine.data() + row.fineCell * fineX;
         const float* grainRow = grain.data() + row.grain * 64;
@@ -547,8 +544,7 @@ void paintCloth(QPainter& p, QSizeF size) {
             };
             line[x] = qRgb(channel(r), channel(g), channel(b));
         }
-    }
-    p.drawImage(QRectF(QPointF(0, 0), size), cloth);
+    });
 
     // A gentle light from the top, so the cloth does not look flat.
     QLinearGradient sheen(0, 0, 0, size.height());

@@ -46,3 +46,18 @@ TEST(NumberArtwork, EveryDuckFloatsOnTheWater) {
         EXPECT_GT(blue, green) << "duck " << k;
     }
 }
+
+// The woven cloths are made pixel by pixel in bands of rows: at any scale,
+// the bands meet without a seam and cover the picture to its last row.
+TEST(NumberArtwork, TheClothsAreWovenIntoEveryPixel) {
+    for (const char* cloth : {"numbers.cloth", "submenu.background"})
+        for (double scale : {1.0, 1.37, 2.6}) {
+            const QImage picture = pictures::pixmap(cloth, scale).toImage();
+            ASSERT_FALSE(picture.isNull()) << cloth;
+            int holes = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    holes += qAlpha(picture.pixel(x, y)) != 255;
+            EXPECT_EQ(holes, 0) << cloth << " at " << scale;
+        }
+}

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "harness.h"
+#include "platform/form.h"
+#include "platform/formmanager.h"
 #include "platform/pictures.h"
 
 namespace {
@@ -43,4 +45,36 @@ TEST(Pictures, APictureStillBeingPaintedAheadIsPaintedHereNotWaitedFor) {
     EXPECT_TRUE(g_workerDone);
     EXPECT_EQ(shown.size(), QSize(20, 10));
     EXPECT_EQ(shown.pixelColor(10, 5), QColor(Qt::red));
+}
+
+namespace {
+
+void plainGreen(QPainter& p, QSizeF size) { p.fillRect(QRectF(QPointF(0, 0), size), Qt::darkGreen); }
+constexpr pictures::Artwork kScenes[] = {{"test.sceneA", 200, 160, plainGreen}, {"test.sceneB", 200, 160, plainGreen}};
+constexpr FormRow kSceneA{"sceneA", "A", 3000, 2400, colors::Unset, "test.sceneA"};
+constexpr FormRow kSceneB{"sceneB", "B", 3000, 2400, colors::Unset, "test.sceneB"};
+
+}  // namespace
+
+// Of the windows a menu made ahead, the one picked keeps its pictures; those
+// of the others go as it is shown, before it takes memory for its pixels.
+TEST(Pictures, TheWindowPickedKeepsItsPicturesPaintedAheadAndTheOthersGo) {
+    Harness h;
+    pictures::install(kScenes);
+    FormManager forms;
+    forms.add("sceneA", [] { return std::make_unique<Form>(kSceneA, std::span<const ControlRow>{}); });
+    forms.add("sceneB", [] { return std::make_unique<Form>(kSceneB, std::span<const ControlRow>{}); });
+    forms.screen().setScale(3);
+    forms.makeAhead("sceneA");
+    forms.makeAhead("sceneB");
+    QThreadPool::globalInstance()->waitForDone();
+
+    const int before = pictures::largePaintedHere();
+    const QImage a = forms.show("sceneA")->grab().toImage();
+    EXPECT_EQ(pictures::largePaintedHere(), before) << "the picked window painted its picture itself";
+    EXPECT_EQ(a.pixelColor(a.width() / 2, a.height() / 2), QColor(Qt::darkGreen));
+
+    ASSERT_TRUE(forms.isMadeAhead("sceneB"));
+    forms.show("sceneB")->grab();
+    EXPECT_EQ(pictures::largePaintedHere(), before + 1) << "the other window's picture was kept";
 }
