@@ -47,17 +47,24 @@ bool workingAhead() { return g_makingAhead; }
 void paintAheadFromMenus(FormManager& forms) {
     forms.screen().shown = [&forms](const QString& window) {
         // The window is painted first, undisturbed, from what was made ahead
-        // for it; only then is the rest dropped, and a menu makes its own
-        // windows ahead. A child looks at a menu far longer than this before
-        // picking a window.
+        // for it; only then are the other windows made ahead dropped (their
+        // pictures went as it was shown), and a menu makes its own windows
+        // ahead. A child looks at a menu far longer than this before picking
+        // a window.
         QTimer::singleShot(kAfterMenuShown, qApp, [&forms, window] {
             const Form* shown = forms.find(window);
             if (!shown || !shown->isVisible())
                 return;
             pictures::dropPaintedAhead();
             forms.dropMadeAhead();
-            giveBackFreeMemory();
-            makeAhead(forms, window, windowsOpenedFrom(window));
+            const QStringList opened = windowsOpenedFrom(window);
+            // Free pages are given back only under a menu, which asks for
+            // them again while the child looks at it; under an exercise the
+            // next window is the menu on the way back, whose showing would
+            // wait for them.
+            if (!opened.isEmpty())
+                giveBackFreeMemory();
+            makeAhead(forms, window, opened);
         });
     };
 }

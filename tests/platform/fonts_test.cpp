@@ -79,14 +79,14 @@ TEST(Fonts, EveryCharacterOfTheProgramIsInItsOwnFaces) {
 }
 
 TEST(Fonts, BoldTextIsDrawnInTheOwnFacesAndPlainTextInTheInstalledOnes) {
-    struct Case { FontSpec spec; const char* family; };
+    struct Case { FontSpec face; const char* family; };
     const Case cases[] = {
         {{"华文中宋", 24, true}, "Suanyuan Serif"}, {{"宋体", 12, true}, "Suanyuan Serif"},
         {{"黑体", 18, true}, "Suanyuan Sans"},     {{"华文中宋", 24, false}, "Noto Serif CJK SC"},
         {{"黑体", 18, false}, "Noto Sans CJK SC"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(QFontInfo(fonts::font(c.spec, 2)).family(), QString::fromUtf8(c.family)) << c.spec.face;
+        EXPECT_EQ(QFontInfo(fonts::font(c.face, 2)).family(), QString::fromUtf8(c.family)) << c.face.face;
     QFont plain;
     plain.setFamilies(fonts::chineseFamilies());
     EXPECT_EQ(QFontInfo(fonts::bold(plain)).family(), QStringLiteral("Suanyuan Serif"));
