@@ -118,17 +118,20 @@ Request request(const QString& name, double scale, qreal devicePixelRatio, QSize
     return {a, w, h, size, keyOf(name, w, h, size)};
 }
 
+// Whether the picture painted ahead under `key` is there and finished.
+bool readyAhead(const QString& key) {
+    const auto it = ahead().constFind(key);
+    return it != ahead().constEnd() && it->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 // The picture painted ahead for `r`, if it is ready; null otherwise. Either
 // way it leaves the table: one still being painted is finished by its worker
 // and freed with the worker's copy.
 QImage takeAhead(const Request& r) {
-    auto it = ahead().find(r.key);
-    if (it == ahead().end())
-        return {};
     QImage image;
-    if (it->wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        image = it->get();
-    ahead().erase(it);
+    if (readyAhead(r.key))
+        image = ahead().value(r.key).get();
+    ahead().remove(r.key);
     return image;
 }
 
@@ -162,12 +165,8 @@ void paintAhead(const QString& name, double scale, qreal devicePixelRatio, QSize
 
 void takePaintedAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
     const Request r = request(name, scale, devicePixelRatio, size);
-    if (!r.artwork || cache().contains(r.key))
-        return;
-    const auto it = ahead().constFind(r.key);
-    if (it == ahead().constEnd() || it->wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    keep(r, devicePixelRatio, takeAhead(r));
+    if (r.artwork && !cache().contains(r.key) && readyAhead(r.key))
+        keep(r, devicePixelRatio, takeAhead(r));
 }
 
 void dropPaintedAhead() {
