@@ -84,12 +84,15 @@ double ScreenFit::scaleFor(const Form* form, const QRect& available) const {
     return std::min(m_scale, fits);
 }
 
+QScreen* ScreenFit::screen() const {
+    QScreen* screen = m_hasCentre ? QGuiApplication::screenAt(m_centre) : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
 void ScreenFit::place(Form* form) {
     m_placing = true;
     form->setWindowState(form->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
-    QScreen* screen = m_hasCentre ? QGuiApplication::screenAt(m_centre) : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    QScreen* screen = this->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const double scale = scaleFor(form, area);
     const QSize size = sizeAt(form, scale);
@@ -110,18 +113,22 @@ void ScreenFit::prepare(Form* form) {
         m_given.insert(form, QSize());
         connect(form, &QObject::destroyed, this, [this, form] { m_given.remove(form); });
     }
-    if (!m_fullScreen)
+    if (!m_fullScreen) {
         place(form);
+    } else if (QScreen* screen = this->screen(); screen && !form->isVisible()) {
+        // A window shown full screen covers its screen: laid out at that
+        // size ahead of its showing, it is shown as it was laid out.
+        form->setGeometry(screen->geometry());
+    }
 }
 
 void ScreenFit::show(Form* form) {
     m_current = form;
     prepare(form);
-    if (m_fullScreen) {
+    if (m_fullScreen)
         form->showFullScreen();
-        return;
-    }
-    form->show();
+    else
+        form->show();
     if (shown)
         shown(form->formName());
 }
@@ -141,6 +148,9 @@ void ScreenFit::setFullScreen(bool on) {
         place(form);
         form->show();
     }
+    // What was made ahead for the window's other size is made again.
+    if (shown)
+        shown(form->formName());
 }
 
 void ScreenFit::zoomIn() {

@@ -66,8 +66,7 @@ public:
 
     // Sizes and places `form` as the program's windows are, and shows it.
     void show(Form* form);
-    // Sizes and places `form` as show() would, without showing it; in full
-    // screen a window takes its size only when shown.
+    // Sizes and places `form` as show() would, without showing it.
     void prepare(Form* form);
 
     // The zoom keys and F11.
@@ -76,7 +75,8 @@ public:
     void zoomReset();
     void toggleFullScreen() { setFullScreen(!m_fullScreen); }
 
-    // Called with a window's name after it is shown out of full screen.
+    // Called with a window's name after it is shown, and after it has gone
+    // into or out of full screen.
     std::function<void(const QString& window)> shown;
 
 protected:
@@ -85,6 +85,8 @@ protected:
 private:
     // The form shown now, if any.
     Form* current() const;
+    // The screen the windows are shown on: the one the last window was on.
+    QScreen* screen() const;
     // The scale `form` opens at: the program's, or less where the form would
     // not fit on its screen.
     double scaleFor(const Form* form, const QRect& available) const;

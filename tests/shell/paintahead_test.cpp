@@ -7,13 +7,12 @@
 #include "shell/paintahead.h"
 #include "platform/pictures.h"
 
-// Every window a menu opens finds its large pictures painted ahead by the
-// menu: showing it paints none of them on the program's thread. The scale is
-// one no other test uses, so no picture is left over in the cache, and at
-// which the largest window fits the offscreen screen unshrunk.
-TEST(PaintAhead, EveryWindowFindsItsLargePicturesPaintedByItsMenu) {
-    Harness h;
-    h.forms.screen().setScale(1.13);
+namespace {
+
+// Opens every window from its menu, after the child has looked at the menu,
+// and checks that showing it paints none of its large pictures on the
+// program's thread.
+void expectEveryWindowPaintedAhead(Harness& h) {
     paintAheadFromMenus(h.forms);
     for (const MenuLink& link : menuLinks()) {
         if (link.action != MenuLink::Action::Open)
@@ -34,4 +33,23 @@ TEST(PaintAhead, EveryWindowFindsItsLargePicturesPaintedByItsMenu) {
         h.forms.hide(link.target);
         h.settle();
     }
+}
+
+}  // namespace
+
+// Every window a menu opens finds its large pictures painted ahead by the
+// menu. The scale is one no other test uses, so no picture is left over in
+// the cache, and at which the largest window fits the offscreen screen
+// unshrunk.
+TEST(PaintAhead, EveryWindowFindsItsLargePicturesPaintedByItsMenu) {
+    Harness h;
+    h.forms.screen().setScale(1.13);
+    expectEveryWindowPaintedAhead(h);
+}
+
+// Full screen too: a window made ahead is laid out at the screen's size.
+TEST(PaintAhead, InFullScreenToo) {
+    Harness h;
+    h.forms.screen().setFullScreen(true);
+    expectEveryWindowPaintedAhead(h);
 }
