@@ -7,7 +7,8 @@
 // The walk starts as the program does, at the start screen, and goes on to
 // the main menu; before each window is opened its menu is looked at, as a
 // child does, while the menu makes its windows ahead. Windows are shown at SCALE times their size (default 1), or
-// at the scale the program fits them to on a W by H screen for "fit:WxH".
+// at the scale the program fits them to on a W by H screen for "fit:WxH", or
+// full screen on a 3840x2160 screen for "full".
 // bench/memory.py runs it beside bench_qt_minimal and gives the ratios.
 #include <QApplication>
 #include <QFile>

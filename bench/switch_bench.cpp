@@ -1,7 +1,9 @@
 // Time from a click on a menu button to the window it opens being shown with
 // its question painted, for every window a menu opens, offscreen: at the
 // windows' design size (scale:1) and at the scales the program fits them to
-// on a 1920x1080 and a 3840x2160 screen (fit:1920x1080, fit:3840x2160).
+// on a 1920x1080 and a 3840x2160 screen (fit:1920x1080, fit:3840x2160), and
+// full screen on the offscreen screen (full:3840x2160; SUANYUAN_BENCH_SCREEN
+// sets another size).
 // Leaving the window again is not timed, nor the child's look at the menu before the next click, in which
 // the menu paints ahead the large pictures of its windows. Windows that
 // unload on leaving are made afresh at every opening. The counter first_ms is
@@ -9,7 +11,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <benchmark/benchmark.h>
+#include <QStringList>
 #include <memory>
+#include <string>
 
 #include "shell/windows.h"
 #include "platform/form.h"
@@ -43,14 +47,20 @@ void openWindow(benchmark::State& state, const Opening& opening, double scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    useOffscreenScreen();
+    // The screen is 3840x2160 unless SUANYUAN_BENCH_SCREEN gives another
+    // (WxH); full screen takes its size.
+    const QStringList asked = qEnvironmentVariable("SUANYUAN_BENCH_SCREEN").split(QLatin1Char('x'));
+    const QSize screen = asked.size() == 2 ? QSize(asked[0].toInt(), asked[1].toInt()) : QSize(3840, 2160);
+    useOffscreenScreen(screen);
+    const std::string fullScreen = "full:" + std::to_string(screen.width()) + "x" + std::to_string(screen.height());
     QApplication app(argc, argv);
     setUpProgram();
     FormManager known;
     addAllWindows(known);
-    for (const char* scale : {"1", "fit:1920x1080", "fit:3840x2160"})
+    for (const char* scale : {"1", "fit:1920x1080", "fit:3840x2160", "full"})
         for (const Opening& o : openings(known)) {
-            const std::string name = "Open/" + o.target.toStdString() + (scale[0] == 'f' ? "/" : "/scale:") + scale;
+            const std::string name = "Open/" + o.target.toStdString() + (scale[0] == 'f' ? "/" : "/scale:") +
+                                     (scale == std::string("full") ? fullScreen : std::string(scale));
             benchmark::RegisterBenchmark(name.c_str(), openWindow, o, namedScale(QString::fromLatin1(scale)))
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(8);

@@ -33,6 +33,8 @@ void useOffscreenScreen(QSize size) {
 }
 
 double namedScale(const QString& name) {
+    if (name == QLatin1String("full"))
+        return kFullScreen;
     if (name.startsWith(QLatin1String("fit:"))) {
         const QStringList size = name.mid(4).split(QLatin1Char('x'));
         return screenfit::fittedScale(QSize(size.value(0).toInt(), size.value(1).toInt()), kLargestWindow);
@@ -55,7 +57,10 @@ std::vector<Opening> openings(const FormManager& forms) {
 }
 
 Walk::Walk(FormManager& forms, double scale) : m_forms(forms), m_scale(scale) {
-    m_forms.screen().setScale(scale);
+    if (scale == kFullScreen)
+        m_forms.screen().setFullScreen(true);
+    else
+        m_forms.screen().setScale(scale);
     paintAheadFromMenus(m_forms);
     m_forms.show(QStringLiteral("mathfirst"));
     paint(QStringLiteral("mathfirst"));
@@ -91,7 +96,7 @@ Form* Walk::paint(const QString& name) {
     Form* form = m_forms.find(name);
     // The program opens every window at its scale; only a window larger
     // than the screen opens smaller, and the walk shows it at its scale.
-    if (form->size() != form->designSize() * m_scale)
+    if (m_scale != kFullScreen && form->size() != form->designSize() * m_scale)
         form->resize(form->designSize() * m_scale);
     // A shown window paints once the platform reports it exposed, from the
     // event loop, as in the program; the whole window is painted in one go.

@@ -21,8 +21,10 @@ struct Opening {
 void useOffscreenScreen(QSize size = QSize(3840, 2160));
 
 // The scale a benchmark's argument names: a number, or "fit:WxH", the scale
-// the program fits its windows to on a screen of W by H pixels.
+// the program fits its windows to on a screen of W by H pixels; "full"
+// (kFullScreen) is full screen on the offscreen screen.
 double namedScale(const QString& name);
+inline constexpr double kFullScreen = 0;
 
 // Every window of the program that a menu opens, the sub-menus first, in the
 // order of the navigation map; windows not built yet are left out.
@@ -30,7 +32,8 @@ std::vector<Opening> openings(const FormManager& forms);
 
 // Goes through the program's windows as a child does, from the start screen
 // on: a click on a menu button opens a window, its title bar's close leaves
-// it. Every window is shown at `scale` times its design size.
+// it. Every window is shown at `scale` times its design size, or full screen
+// for kFullScreen.
 class Walk {
 public:
     // Sets the program's scale to `scale` and shows the start screen.
