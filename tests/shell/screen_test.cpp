@@ -127,8 +127,15 @@ public:
         xdotool({"mousemove", "--sync", "--window", window, QString::number(qRound(at.x())), QString::number(qRound(at.y())),
                  "click", "1"});
     }
+    // Sends `keys` to `window` once it is the active window. The window
+    // manager may take a while to activate it on a busy machine, so the
+    // request is repeated rather than waited for once without end.
     void key(const QString& window, const QString& keys) const {
-        xdotool({"windowactivate", "--sync", window});
+        for (int i = 0; i < 50 && xdotool({"getactivewindow"}).trimmed() != window; ++i) {
+            if (i % 10 == 0)
+                xdotool({"windowactivate", window});
+            QTest::qWait(100);
+        }
         xdotool({"key", "--clearmodifiers", keys});
     }
 
