@@ -11,6 +11,7 @@
 #include "harness.h"
 #include "platform/application.h"
 #include "platform/services.h"
+#include "xserver.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ QProcessEnvironment bareEnvironment() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(name);
     return env;
-}
-
-// A display number that no X server of this machine uses.
-int unusedDisplay() {
-    int n = 90;
-    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-        ++n;
-    return n;
 }
 
 // True once the process catches SIGTERM, that is once the program has set
@@ -58,7 +51,7 @@ void end(QProcess& process) {
 }  // namespace
 
 TEST(Program, WithoutADisplayItSaysSoInOneLine) {
-    const QString n = QString::number(unusedDisplay());
+    const QString n = QString::number(unusedDisplay(90));
     struct Case { const char* what; QStringList settings; };
     const Case cases[] = {
         {"no display", {}},
@@ -146,13 +139,9 @@ TEST(Program, QuitsFromAnExerciseOnARealDisplay) {
         if (QStandardPaths::findExecutable(tool).isEmpty())
             GTEST_SKIP() << tool << " is not installed; this test needs an X server and a way to click on it "
                          << "(apt-get install xvfb xdotool)";
-    const QString display = ":" + QString::number(unusedDisplay());
     QProcess server;
-    server.start("Xvfb", {display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(server.waitForStarted());
-    const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
-    for (int i = 0; i < 200 && !QFile::exists(socket); ++i)
-        QTest::qWait(50);
+    const QString display = startXvfb(server, QSize(1024, 768), 90);
+    ASSERT_FALSE(display.isEmpty());
 
     QProcessEnvironment env = bareEnvironment();
     env.insert("DISPLAY", display);

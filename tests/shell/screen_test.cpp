@@ -3,7 +3,6 @@
 // a size given by hand and full screen carry to the next window, and Ctrl+0
 // fits the window again.
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
@@ -14,15 +13,9 @@
 #include "harness.h"
 #include "shell/largestwindow.h"
 #include "platform/services.h"
+#include "xserver.h"
 
 namespace {
-
-int unusedDisplay() {
-    int n = 70;
-    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) || QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-        ++n;
-    return n;
-}
 
 void end(QProcess& process) {
     if (process.state() == QProcess::NotRunning)
@@ -39,13 +32,7 @@ void end(QProcess& process) {
 class Desktop {
 public:
     explicit Desktop(QSize screen) {
-        const QString display = ":" + QString::number(unusedDisplay());
-        m_server.start("Xvfb", {display, "-screen", "0", QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                                "-nolisten", "tcp"});
-        m_server.waitForStarted();
-        const QString socket = "/tmp/.X11-unix/X" + display.mid(1);
-        for (int i = 0; i < 200 && !QFile::exists(socket); ++i)
-            QTest::qWait(50);
+        const QString display = startXvfb(m_server, screen, 70);
         m_env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_SCALE_FACTOR"})
             m_env.remove(name);
