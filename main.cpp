@@ -4,8 +4,11 @@
 
 #include "shell/largestwindow.h"
 #include "shell/paintahead.h"
-#include "shell/windows.h"
-#include "platform/application.h"
+#include "shell/program.h"
+#include "platform/display.h"
+#include "platform/fonts.h"
+#include "platform/heap.h"
+#include "platform/terminationsignals.h"
 #include "platform/commandline.h"
 #include "platform/formmanager.h"
 #include "platform/services.h"
@@ -18,6 +21,7 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 #endif
 
 int main(int argc, char* argv[]) {
+    setUpHeap();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -40,7 +44,7 @@ int main(int argc, char* argv[]) {
     // shows the program's icon and name in its task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("suanyuan"));
     setUpProgram();
-    reportMissingFonts(QFontDatabase::families());
+    fonts::reportMissing(QFontDatabase::families());
     FormManager forms;
     addAllWindows(forms);
     // Every start fits the windows to the screen afresh.
@@ -48,7 +52,8 @@ int main(int argc, char* argv[]) {
     if (command.scale)
         forms.screen().setScale(*command.scale);
     forms.screen().setFullScreen(command.fullScreen);
-    paintAheadFromMenus(forms);
+    // Owned by the screen of `forms`, and ended with it.
+    new PaintAhead(forms);
     // Asked to end from outside, the program ends as its own "退出" ends it.
     quitOnTerminationSignals([&forms] { forms.end(); });
     forms.show(QStringLiteral("mathfirst"));

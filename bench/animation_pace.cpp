@@ -18,9 +18,9 @@
 
 #include "platform/form.h"
 #include "platform/formmanager.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 namespace {
 

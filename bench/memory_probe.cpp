@@ -15,7 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/windows.h"
+#include "platform/heap.h"
+#include "shell/program.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "walk.h"
@@ -35,6 +36,7 @@ long peakKb() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    setUpHeap();
     useOffscreenScreen();
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("once");
     const long wanted = mode == "switches" && argc > 2 ? std::atol(argv[2]) : 0;
@@ -52,7 +54,7 @@ int main(int argc, char* argv[]) {
                 walk.reach(o.menu);
                 // The child looks at the menu before picking, and the menu
                 // makes its windows ahead meanwhile.
-                Walk::look();
+                walk.look();
                 walk.open(o);
                 walk.leave();
                 if (wanted && walk.switches() >= wanted)

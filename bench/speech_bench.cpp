@@ -18,7 +18,7 @@
 #include "platform/formmanager.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 namespace {
 

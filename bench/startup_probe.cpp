@@ -7,9 +7,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/heap.h"
 #include "shell/largestwindow.h"
-#include "shell/windows.h"
-#include "platform/application.h"
+#include "shell/program.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "walk.h"
@@ -43,6 +43,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    setUpHeap();
     useOffscreenScreen(QSize(1920, 1080));
     QApplication app(argc, argv);
     setUpProgram();

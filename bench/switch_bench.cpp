@@ -15,7 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/windows.h"
+#include "platform/heap.h"
+#include "shell/program.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
 #include "walk.h"
@@ -28,7 +29,7 @@ void openWindow(benchmark::State& state, const Opening& opening, double scale) {
     addAllWindows(forms);
     Walk walk(forms, scale);
     walk.reach(opening.menu);
-    Walk::look();
+    walk.look();
     bool first = true;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -39,7 +40,7 @@ void openWindow(benchmark::State& state, const Opening& opening, double scale) {
         first = false;
         state.PauseTiming();
         walk.leave();
-        Walk::look();
+        walk.look();
         state.ResumeTiming();
     }
 }
@@ -47,6 +48,7 @@ void openWindow(benchmark::State& state, const Opening& opening, double scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    setUpHeap();
     // The screen is 3840x2160 unless SUANYUAN_BENCH_SCREEN gives another
     // (WxH); full screen takes its size.
     const QStringList asked = qEnvironmentVariable("SUANYUAN_BENCH_SCREEN").split(QLatin1Char('x'));

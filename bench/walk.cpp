@@ -15,7 +15,6 @@
 #include "shell/navigation.h"
 #include "shell/paintahead.h"
 #include "platform/pictures.h"
-#include <QThreadPool>
 
 void useOffscreenScreen(QSize size) {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariable("QT_QPA_PLATFORM") != "offscreen")
@@ -61,7 +60,7 @@ Walk::Walk(FormManager& forms, double scale) : m_forms(forms), m_scale(scale) {
         m_forms.screen().setFullScreen(true);
     else
         m_forms.screen().setScale(scale);
-    paintAheadFromMenus(m_forms);
+    m_ahead = new PaintAhead(m_forms);
     m_forms.show(QStringLiteral("mathfirst"));
     paint(QStringLiteral("mathfirst"));
     // What a click on the welcome text does.
@@ -113,12 +112,12 @@ Form* Walk::paint(const QString& name) {
     return form;
 }
 
-void Walk::look() {
+void Walk::look() const {
     QElapsedTimer looked;
     looked.start();
-    while (looked.elapsed() < kAfterMenuShown + 50 || workingAhead())
+    while (looked.elapsed() < PaintAhead::kAfterShown + 50 || m_ahead->working())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QThreadPool::globalInstance()->waitForDone();
+    pictures::waitForPainters();
 }
 
 Form* Walk::open(const Opening& opening) {

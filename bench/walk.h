@@ -5,6 +5,7 @@
 
 class Form;
 class FormManager;
+class PaintAhead;
 
 // One way into a window: a button of the menu that opens it.
 struct Opening {
@@ -46,7 +47,7 @@ public:
     void leave();
     // Looks at the menu shown as a child does before picking a window: long
     // enough for the menu to have painted ahead what its windows show.
-    static void look();
+    void look() const;
     // From wherever it is, goes back to the main menu and on to `menu`.
     void reach(const QString& menu);
 
@@ -59,6 +60,7 @@ private:
     static void deleteUnloaded();
 
     FormManager& m_forms;
+    PaintAhead* m_ahead = nullptr;  // belongs to the forms
     double m_scale;
     QString m_shown;
     long m_switches = 0;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <array>
 
-#include "comparing/cardquestion.h"
-#include "comparing/questionfiles.h"
-#include "comparing/questionwindows.h"
+#include "questions/cardquestion.h"
+#include "questions/questionfile.h"
+#include "comparing/noquestions.h"
 #include "exercise/exercise.h"
 #include "exercise/style.h"
-#include "platform/programfiles.h"
-#include "platform/questiontable.h"
+#include "questions/programfiles.h"
+#include "questions/questiontable.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
 

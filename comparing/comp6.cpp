@@ -3,7 +3,7 @@
 #include "comparing/comparison.h"
 #include "exercise/exercise.h"
 #include "exercise/style.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
 

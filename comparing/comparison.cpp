@@ -3,8 +3,8 @@
 #include <QString>
 #include <algorithm>
 
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <cstdlib>
 
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "comparing/questionfiles.h"
-#include "comparing/questionwindows.h"
+#include "questions/questionfile.h"
+#include "comparing/noquestions.h"
 #include "exercise/exercise.h"
 #include "exercise/style.h"
-#include "platform/programfiles.h"
-#include "platform/questiontable.h"
+#include "questions/programfiles.h"
+#include "questions/questiontable.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
 

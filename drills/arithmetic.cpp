@@ -1,7 +1,7 @@
 #include "drills/arithmetic.h"
 
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 
 using numtext::str;
 

@@ -6,8 +6,8 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
 

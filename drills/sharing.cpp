@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 #include "exercise/matching.h"
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {

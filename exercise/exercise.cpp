@@ -4,7 +4,7 @@
 
 #include "exercise/readaloud.h"
 #include "platform/formmanager.h"
-#include "platform/programfiles.h"
+#include "questions/programfiles.h"
 #include "platform/services.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "exercise/matching.h"
 
-#include "platform/numtext.h"
+#include "questions/numtext.h"
 
 namespace matching {
 

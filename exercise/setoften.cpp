@@ -1,6 +1,6 @@
 #include "exercise/setoften.h"
 
-#include "platform/numtext.h"
+#include "questions/numtext.h"
 
 QString SetOfTen::countRightAnswer() {
     QString praise;

@@ -4,7 +4,7 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
 

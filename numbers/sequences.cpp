@@ -8,8 +8,8 @@
 #include "exercise/matching.h"
 #include "exercise/style.h"
 #include "numbers/star.h"
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 #include "platform/services.h"
 #include "platform/windowlist.h"
 

@@ -3,7 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include "platform/numtext.h"
+#include "questions/numtext.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/twips.h"

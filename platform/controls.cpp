@@ -1,11 +1,13 @@
 #include "platform/controls.h"
 
+#include <QDir>
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <cstdio>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -118,14 +120,14 @@ void Label::paintEvent(QPaintEvent* event) {
         drawFrame(&p);
 }
 
-void ImageBox::paintAhead() const {
+void ImageBox::makeAhead() const {
     if (!m_picture.isEmpty())
-        pictures::paintAhead(m_picture, m_scale, devicePixelRatioF());
+        pictures::makeAhead(m_picture, m_scale, devicePixelRatioF());
 }
 
-void ImageBox::takePaintedAhead() const {
+void ImageBox::keepAhead() const {
     if (!m_picture.isEmpty())
-        pictures::takePaintedAhead(m_picture, m_scale, devicePixelRatioF());
+        pictures::keepAhead(m_picture, m_scale, devicePixelRatioF());
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {
@@ -149,6 +151,8 @@ void Animation::setFile(const QString& path) {
     clear();
     auto* movie = new QMovie(path, QByteArray(), this);
     if (!movie->isValid()) {
+        // The window goes on without it; the start screen still works.
+        std::fprintf(stderr, "suanyuan: cannot play the animation %s\n", qPrintable(QDir::toNativeSeparators(path)));
         delete movie;
         return;
     }

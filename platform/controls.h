@@ -63,8 +63,8 @@ public:
     void setPicture(const QString& name) { m_picture = name; update(); }
     void setScale(double scale) { m_scale = scale; update(); }
     // Has its picture painted on a worker thread, ready for its painting.
-    void paintAhead() const;
-    void takePaintedAhead() const;
+    void makeAhead() const;
+    void keepAhead() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -54,8 +54,8 @@ void Form::endDrag() {
 void Form::dragMove(QWidget* from, QPointF pos) {
     const QPoint at = from->mapTo(this, pos.toPoint());
     // Copy: a handler may end the drag, which stops the notices at once.
-    const auto targets = m_dropTargets;
-    for (const auto& [target, handler] : targets) {
+    const std::vector<QWidget*> targets = m_dropTargets;
+    for (QWidget* target : targets) {
         if (!m_dragSource)
             return;
         const QRect area(target->mapTo(this, QPoint(0, 0)), target->size());
@@ -73,7 +73,8 @@ void Form::dragMove(QWidget* from, QPointF pos) {
             m_dragInside.erase(known);
         }
         const QPoint local = at - area.topLeft();
-        handler(m_dragSource, twips::fromPixels(local.x(), m_scale), twips::fromPixels(local.y(), m_scale), state);
+        m_dragOvers.run(target, m_dragSource, twips::fromPixels(local.x(), m_scale), twips::fromPixels(local.y(), m_scale),
+                        state);
     }
 }
 
@@ -85,11 +86,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
         m_pressed = watched;
-        if (auto it = m_mouseDowns.constFind(watched); it != m_mouseDowns.constEnd()) {
-            const auto handler = *it;
-            handler(buttonCode(me->button()), shiftCode(me->modifiers()), twips::fromPixels(me->position().x(), m_scale),
-                    twips::fromPixels(me->position().y(), m_scale));
-        }
+        m_mouseDowns.run(watched, buttonCode(me->button()), shiftCode(me->modifiers()),
+                         twips::fromPixels(me->position().x(), m_scale), twips::fromPixels(me->position().y(), m_scale));
         return false;
     }
     case QEvent::MouseMove: {
@@ -107,29 +105,18 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             endDrag();
         // Buttons report their clicks themselves.
         if (wasPressed && !qobject_cast<QAbstractButton*>(w) && w->rect().contains(me->position().toPoint()) &&
-            m_clicks.contains(watched)) {
-            runClicks(watched);
+            m_clicks.run(watched))
             return true;
-        }
         return false;
     }
     case QEvent::KeyPress: {
         auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
             return false;
-        auto it = m_enters.constFind(watched);
-        if (it == m_enters.constEnd())
-            return false;
-        // A copy: the handler may unload the window.
-        const auto handler = *it;
-        handler();
-        return true;
+        return m_enters.run(watched);
     }
     case QEvent::FocusIn: {
-        if (auto it = m_focus.constFind(watched); it != m_focus.constEnd()) {
-            const auto handler = *it;
-            handler();
-        }
+        m_focus.run(watched);
         return false;
     }
     default:

@@ -5,6 +5,9 @@
 #include <QResource>
 #include <QStringList>
 #include <cmath>
+#include <cstdio>
+
+#include "platform/services.h"
 
 namespace fonts {
 
@@ -19,12 +22,17 @@ const QString kSans = QStringLiteral("Noto Sans CJK SC");
 const QString kOwnSerif = QStringLiteral("Suanyuan Serif");
 const QString kOwnSans = QStringLiteral("Suanyuan Sans");
 
+// Without its own face the program draws its bold texts from the installed
+// faces, as before they were cut; it says so once and goes on.
 void addOwnFace(const QString& resource) {
     const QResource face(resource);
-    if (!face.isValid() || face.compressionAlgorithm() != QResource::NoCompression)
-        return;
-    QFontDatabase::addApplicationFontFromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), static_cast<qsizetype>(face.size())));
+    const bool loaded =
+        face.isValid() && face.compressionAlgorithm() == QResource::NoCompression &&
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(face.data()), static_cast<qsizetype>(face.size()))) >= 0;
+    if (!loaded)
+        std::fprintf(stderr, "suanyuan: cannot load the program's own face %s; its bold texts use the installed faces\n",
+                     qPrintable(resource));
 }
 
 // Puts the program's own face before each installed face it is cut from; a
@@ -91,6 +99,20 @@ QFont font(const FontSpec& wanted, double scale) {
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(wanted.size * kPixelsPerPoint * scale))));
     f.setBold(wanted.bold);
     return f;
+}
+
+void reportMissing(const QStringList& families) {
+    for (const QString& needed : chineseFamilies())
+        if (families.contains(needed, Qt::CaseInsensitive))
+            return;
+    // In English: without the fonts a Chinese text would itself be boxes.
+    const QString advice =
+        QStringLiteral("The Chinese fonts of this program (%1) are not installed, so its texts show as empty boxes.\n\n"
+                       "Install the package fonts-noto-cjk, for example with:\nsudo apt-get install fonts-noto-cjk")
+            .arg(chineseFamilies().join(QStringLiteral(", ")));
+    std::fprintf(stderr, "suanyuan: %s\n", advice.simplified().toLocal8Bit().constData());
+    if (services().messageBox)
+        services().messageBox(nullptr, advice, QStringLiteral("Suanyuan"));
 }
 
 }  // namespace fonts

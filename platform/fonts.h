@@ -38,4 +38,9 @@ QFont bold(QFont f);
 // The font for a layout's face at the given window scale.
 QFont font(const FontSpec& wanted, double scale);
 
+// Tells the user on the console and in a message box which package to
+// install when none of the Chinese faces the windows are set in is among the
+// installed font `families`. The program goes on either way.
+void reportMissing(const QStringList& families);
+
 }  // namespace fonts

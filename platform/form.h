@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/handlerlists.h"
 #include "platform/layout.h"
 #include "platform/sound.h"
 
@@ -49,10 +50,10 @@ public:
     // Lays the hidden form out at its given size now, and draws each of its
     // controls once off the screen, so that the fonts and characters it
     // shows are ready when it is shown. Pictures are left to their painting.
-    void prepareAhead();
+    void makeAhead();
     // Keeps those of its pictures painted ahead that are ready, so that the
     // rest may be dropped before it is shown.
-    void takePaintedAhead();
+    void keepAhead();
 
     // Runs once, after the form is made and before it is first shown.
     virtual void load() {}
@@ -102,8 +103,8 @@ public:
     void setPicture(const QString& name, const QString& picture);
     void setFocusTo(const QString& name);
 
-    // Event handlers, wired by control name. Every kind of control treats a
-    // second handler of an event alike: it runs after the ones before it.
+    // Event handlers, wired by control name. Every event keeps a list per
+    // control: a second handler of an event runs after the ones before it.
     void onClick(const QString& name, std::function<void()> handler);
     // Enter pressed in a text box: the one way a typed answer is given.
     void onEnter(const QString& name, std::function<void()> handler);
@@ -150,7 +151,6 @@ private:
     // painted out to the window's when the window is larger.
     QSize backgroundSize() const;
     void dragMove(QWidget* from, QPointF pos);
-    void runClicks(QObject* control);
     // Report a name that names no control, a control of another kind than
     // it is used as, and an unknown picture; see the class comment.
     void unknownName(const QString& name) const;
@@ -170,11 +170,12 @@ private:
     QHash<QString, Timer*> m_timers;
     std::vector<SoundPlayer*> m_sounds;
     QHash<QString, QString> m_dragIcons;
-    QHash<QObject*, std::vector<std::function<void()>>> m_clicks;
-    QHash<QObject*, std::function<void()>> m_enters;
-    QHash<QObject*, std::function<void()>> m_focus;
-    QHash<QObject*, std::function<void(int, int, double, double)>> m_mouseDowns;
-    std::vector<std::pair<QWidget*, std::function<void(QWidget*, double, double, int)>>> m_dropTargets;
+    HandlerLists<> m_clicks;
+    HandlerLists<> m_enters;
+    HandlerLists<> m_focus;
+    HandlerLists<int, int, double, double> m_mouseDowns;
+    HandlerLists<QWidget*, double, double, int> m_dragOvers;
+    std::vector<QWidget*> m_dropTargets;  // in the order their first handler was wired
     QObject* m_pressed = nullptr;
     QWidget* m_dragSource = nullptr;
     std::vector<QWidget*> m_dragInside;  // drop targets the pointer is over

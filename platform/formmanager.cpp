@@ -57,8 +57,8 @@ Form* FormManager::show(const QString& name) {
             m_ahead.erase(ahead);
             // The pictures painted for the windows not picked go before this
             // one takes memory for its own pixels.
-            made->takePaintedAhead();
-            pictures::dropPaintedAhead();
+            made->keepAhead();
+            pictures::dropAhead();
         } else {
             made = make(name);
         }
@@ -83,6 +83,10 @@ std::unique_ptr<Form> FormManager::make(const QString& name) {
         return nullptr;
     }
     std::unique_ptr<Form> made = (*it)();
+    if (!made)
+        return nullptr;
+    if (made->formName() != name)
+        reportBadName("window " + name.toUtf8() + " is made as \"" + made->formName().toUtf8() + '"');
     made->setManager(this);
     return made;
 }
@@ -94,11 +98,14 @@ void FormManager::makeAhead(const QString& name) {
     if (!made)
         return;
     m_screen.prepare(made.get());
-    made->prepareAhead();
+    made->makeAhead();
     m_ahead.emplace(name, std::move(made));
 }
 
-void FormManager::dropMadeAhead() { m_ahead.clear(); }
+void FormManager::dropAhead() {
+    m_ahead.clear();
+    pictures::dropAhead();
+}
 
 void FormManager::hide(const QString& name) {
     if (Form* form = find(name)) {

@@ -40,13 +40,15 @@ public:
     // name that names no window is a programming error, reported at once.
     Form* show(const QString& name);
     // Makes a window that is not loaded ahead of its showing, while the
-    // program waits for the child: sized at the program's scale, laid out,
-    // and with its texts' fonts and characters ready at that size. It is not
-    // loaded yet (find() does not see it, its Load has not run); show() takes
-    // it instead of making the window then.
+    // program waits for the child (the protocol is in shell/paintahead.h):
+    // sized at the program's scale, laid out, and with its texts' fonts and
+    // characters ready at that size. It is not loaded yet (find() does not
+    // see it, its Load has not run); show() takes it instead of making the
+    // window then, and keeps what was made for it.
     void makeAhead(const QString& name);
-    // Drops the windows made ahead and not shown.
-    void dropMadeAhead();
+    // Drops the windows made ahead and not shown, and the pictures painted
+    // ahead and not kept.
+    void dropAhead();
     bool isMadeAhead(const QString& name) const { return m_ahead.count(name) > 0; }
     void hide(const QString& name);
     // Discards the form and all its state; the next show makes it afresh.

@@ -1,6 +1,7 @@
 #include "platform/pictures.h"
 
 #include <QCache>
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -88,6 +89,22 @@ QHash<QString, std::shared_future<QImage>>& ahead() {
 
 int g_largePaintedHere = 0;
 
+// The workers that paint ahead, the program's own: they paint only with time
+// the program's thread and the rest of the desktop leave over, so that the
+// window shown now is never slowed by what is painted for later. Painting
+// takes the application's fonts, so the program waits for them before it
+// ends.
+QThreadPool& painters() {
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool(QCoreApplication::instance());
+        made->setThreadPriority(QThread::IdlePriority);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, made,
+                         [made] { made->waitForDone(); });
+        return made;
+    }();
+    return *pool;
+}
+
 // Room for the small pictures in use (animals, fruit, icons), in kB.
 constexpr qsizetype kSmallPicturesKb = 2 * 1024;
 
@@ -148,34 +165,30 @@ QPixmap keep(const Request& r, qreal devicePixelRatio, QImage image) {
 
 }  // namespace
 
-void paintAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+void makeAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
     const Request r = request(name, scale, devicePixelRatio, size);
     if (!r.artwork || cache().contains(r.key) || ahead().contains(r.key))
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     ahead().insert(r.key, promise->get_future().share());
-    QThreadPool::globalInstance()->start([promise, r] {
-        // The worker paints only with time the program's own thread and the
-        // rest of the desktop leave over, so that the window shown now is
-        // never slowed by what is painted for later.
-        QThread::currentThread()->setPriority(QThread::IdlePriority);
-        promise->set_value(paintImage(r.artwork, r.w, r.h, r.size));
-    });
+    painters().start([promise, r] { promise->set_value(paintImage(r.artwork, r.w, r.h, r.size)); });
 }
 
-void takePaintedAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+void keepAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
     const Request r = request(name, scale, devicePixelRatio, size);
     if (r.artwork && !cache().contains(r.key) && readyAhead(r.key))
         keep(r, devicePixelRatio, takeAhead(r));
 }
 
-void dropPaintedAhead() {
+void dropAhead() {
     // A picture still being painted is finished by its worker and freed
     // with the worker's copy.
     ahead().clear();
 }
 
 int largePaintedHere() { return g_largePaintedHere; }
+
+void waitForPainters() { painters().waitForDone(); }
 
 void install(std::span<const Artwork> artworks) {
     for (const Artwork& a : artworks)

@@ -36,15 +36,17 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio = 1.0, 
 // so that a window shown later finds it ready instead of painting it then.
 // One not ready by then is painted by pixmap() itself, never waited for.
 // The pictures painted ahead and not yet taken are dropped by the next call
-// of dropPaintedAhead().
-void paintAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
+// of dropAhead().
+void makeAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
 // Keeps the picture painted ahead, if it is ready, as pixmap() keeps what it
-// paints, out of reach of dropPaintedAhead().
-void takePaintedAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
-void dropPaintedAhead();
+// paints, out of reach of dropAhead().
+void keepAhead(const QString& name, double scale, qreal devicePixelRatio = 1.0, QSize size = {});
+void dropAhead();
 // How many pictures of at least `kLarge` design pixels pixmap() has painted
 // itself, on the program's thread, since the start: what painting ahead saves.
 inline constexpr int kLarge = 150 * 150;
 int largePaintedHere();
+// Waits until every picture being painted ahead is finished.
+void waitForPainters();
 
 }  // namespace pictures

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/form.h"
@@ -54,8 +55,10 @@ ScreenFit::ScreenFit(QObject* parent) : QObject(parent) {
 
 void ScreenFit::fitToScreen(QSize largest) {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    if (!screen) {
+        std::fprintf(stderr, "suanyuan: the desktop reports no screen; the windows open at their design size\n");
         return;
+    }
     const QSize area = screen->availableGeometry().size();
     m_fitted = screenfit::fittedScale(area, largest);
     m_largestScale = std::max(m_fitted, screenfit::fittedScale(area, largest, screenfit::kAssumedFrame, 1.0));
@@ -129,8 +132,7 @@ void ScreenFit::show(Form* form) {
         form->showFullScreen();
     else
         form->show();
-    if (shown)
-        shown(form->formName());
+    emit shown(form->formName());
 }
 
 void ScreenFit::setFullScreen(bool on) {
@@ -149,8 +151,7 @@ void ScreenFit::setFullScreen(bool on) {
         form->show();
     }
     // What was made ahead for the window's other size is made again.
-    if (shown)
-        shown(form->formName());
+    emit shown(form->formName());
 }
 
 void ScreenFit::zoomIn() {

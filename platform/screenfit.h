@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class Form;
@@ -49,6 +48,7 @@ double zoomedOut(double scale, double smallest);
 // off, Esc turns it off, and Ctrl+= (Ctrl++), Ctrl+- and Ctrl+0 zoom in, out
 // and back to the fitted scale. Nothing of it is kept from one run to the next.
 class ScreenFit : public QObject {
+    Q_OBJECT
 public:
     explicit ScreenFit(QObject* parent = nullptr);
 
@@ -75,9 +75,9 @@ public:
     void zoomReset();
     void toggleFullScreen() { setFullScreen(!m_fullScreen); }
 
-    // Called with a window's name after it is shown, and after it has gone
-    // into or out of full screen.
-    std::function<void(const QString& window)> shown;
+signals:
+    // A window has been shown, or has gone into or out of full screen.
+    void shown(const QString& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

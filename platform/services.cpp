@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-#include "platform/programfiles.h"
-#include "platform/random.h"
+#include "questions/programfiles.h"
+#include "questions/random.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
 
@@ -21,7 +21,6 @@ Services makeRealServices() {
     s.makeSoundBackend = [] { return makeSystemSoundBackend(); };
     s.speech = [] { return systemSpeech(); };
     s.quit = [] { QCoreApplication::quit(); };
-    s.programFolder = programfiles::folderFor(QCoreApplication::applicationDirPath());
     return s;
 }
 
@@ -34,7 +33,10 @@ Services& instance() {
 
 Services& services() { return instance(); }
 
-void resetServices() { instance() = makeRealServices(); }
+void resetServices() {
+    instance() = makeRealServices();
+    programfiles::setFolder(programfiles::folderFor(QCoreApplication::applicationDirPath()));
+}
 
 void reportBadName(const QByteArray& message) {
     if (instance().strictNames)

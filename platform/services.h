@@ -37,9 +37,6 @@ struct Services {
 #else
         true;
 #endif
-    // The program's folder, without a closing slash: the executable's folder,
-    // or the installed data folder (programfiles::folderFor).
-    QString programFolder;
 };
 
 // The services in force; the real ones until a test replaces them.

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "shell/menus.h"
+#include "shell/menulayouts.h"
 
 namespace {
 

@@ -15,6 +15,12 @@ struct MenuWindow {
     FormRow form;
     std::span<const ControlRow> layout;
     const char* exit;
+    // Where the toggle of reading aloud stands, in twips; only the main menu
+    // has one.
+    struct Place {
+        int left = -1;
+        int top = -1;
+    } readAloudToggle = {};
 };
 
 // The program's map: where each menu button leads, and where each window's
@@ -42,7 +48,16 @@ struct WayBackLink {
 // A row may name a button its menu's layout does not have yet: the menu then
 // gets that button in the place of its "退出", in the look of the button
 // above it, and the "退出" and the menu's lower edge move down a step.
+//
+// The menus that grew hold their layouts in `layouts`; a copy would leave
+// them pointing into the original, so a map is only ever moved.
 struct NavigationMap {
+    NavigationMap() = default;
+    NavigationMap(const NavigationMap&) = delete;
+    NavigationMap& operator=(const NavigationMap&) = delete;
+    NavigationMap(NavigationMap&&) = default;
+    NavigationMap& operator=(NavigationMap&&) = default;
+
     std::vector<MenuWindow> menus;      // as shown, with the buttons added
     std::deque<std::vector<ControlRow>> layouts;  // the layouts of the menus that grew
     std::vector<MenuLink> links;        // menu by menu, in layout order

@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <QTest>
 
-#include "shell/windows.h"
+#include "shell/program.h"
 #include "platform/services.h"
 #include "platform/sound.h"
 #include "platform/speech.h"

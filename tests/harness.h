@@ -7,7 +7,7 @@
 
 #include "platform/form.h"
 #include "platform/formmanager.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/speech.h"
 
 // Runs the program's windows headless: scripted random values, recorded sound

@@ -2,8 +2,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/application.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

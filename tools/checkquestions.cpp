@@ -14,8 +14,8 @@
 #include <QString>
 #include <cstdio>
 
-#include "comparing/questionfiles.h"
-#include "platform/questiontable.h"
+#include "questions/placecheck.h"
+#include "questions/questiontable.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <random>
 #include <vector>
 
-#include "comparing/cardquestion.h"
-#include "comparing/questionfiles.h"
-#include "platform/listinput.h"
-#include "platform/questiontable.h"
+#include "questions/cardquestion.h"
+#include "questions/placecheck.h"
+#include "questions/listinput.h"
+#include "questions/questiontable.h"
 
 namespace {
 

@@ -12,11 +12,10 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "shell/windows.h"
-#include "platform/application.h"
+#include "shell/program.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 #include "shell/navigation.h"
 

@@ -6,7 +6,7 @@
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
-#include "platform/numtext.h"
+#include "questions/numtext.h"
 #include "platform/windowlist.h"
 
 using numtext::plain;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/random.h"
+#include "questions/random.h"
 
 bool ClassSizes::isLargest(int number) const {
     if (number < 1 || number > static_cast<int>(sizes.size()))

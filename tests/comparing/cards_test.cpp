@@ -3,7 +3,7 @@
 
 #include "harness.h"
 #include "platform/colors.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "questionfolder.h"
 
 namespace {

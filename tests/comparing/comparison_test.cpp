@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "comparing/comparison.h"
-#include "platform/random.h"
+#include "questions/random.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
+#include "questions/programfiles.h"
 #include "harness.h"
 #include "platform/controls.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_P(GroupWindow, OneSetOfTenOverClicksAndTypedDifferences) {
 
 TEST_P(GroupWindow, HelpAndTheWayBack) {
     openWith(2, 3);
-    EXPECT_EQ(h.sounds, QStringList{"open " + services().programFolder + "/Correct0.wav"});
+    EXPECT_EQ(h.sounds, QStringList{"open " + programfiles::folder() + "/Correct0.wav"});
     h.click(w, "Command3");
     EXPECT_EQ(h.messages, QStringList{g().help});
     h.click(w, "Label4");

@@ -1,6 +1,6 @@
 #include "harness.h"
 #include "platform/controls.h"
-#include "platform/random.h"
+#include "questions/random.h"
 
 namespace {
 

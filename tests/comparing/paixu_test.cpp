@@ -1,5 +1,5 @@
 #include "harness.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "questionfolder.h"
 
 namespace {

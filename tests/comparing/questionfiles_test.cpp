@@ -5,11 +5,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "comparing/cardquestion.h"
-#include "comparing/questionfiles.h"
+#include "questions/cardquestion.h"
+#include "questions/placecheck.h"
 #include "harness.h"
-#include "platform/listinput.h"
-#include "platform/programfiles.h"
+#include "questions/listinput.h"
+#include "questions/programfiles.h"
 #include "platform/services.h"
 #include <QDir>
 #include <QProcessEnvironment>
@@ -261,7 +261,7 @@ TEST(TeachersFiles, TheReaderAndTheCheckerReadThemAlike) {
         qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
         if (c.programReads) {
             QTemporaryDir programFolder;
-            services().programFolder = programFolder.path();
+            programfiles::setFolder(programFolder.path());
             EXPECT_EQ(programfiles::path(questionfiles::fileName(*kind)), root + c.programReads);
         }
         QuestionTable table(questionfiles::fieldsPerRecord(*kind));

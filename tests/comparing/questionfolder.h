@@ -3,13 +3,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "questions/programfiles.h"
 #include "platform/services.h"
 
 // A program folder of a test's own, holding the question files it writes.
 // Made after the harness, so that the harness puts the real folder back.
 class QuestionFolder {
 public:
-    QuestionFolder() { services().programFolder = m_dir.path(); }
+    QuestionFolder() { programfiles::setFolder(m_dir.path()); }
 
     void write(const QString& name, const QByteArray& text) {
         QFile file(m_dir.filePath(name));

@@ -2,7 +2,7 @@
 #include <QLabel>
 
 #include "harness.h"
-#include "platform/random.h"
+#include "questions/random.h"
 
 namespace {
 

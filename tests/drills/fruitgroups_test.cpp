@@ -1,10 +1,11 @@
 #include <QPoint>
 
+#include "questions/programfiles.h"
 #include "drills/fruitgroups.h"
 #include "harness.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_P(FruitWindow, NextQuestionClearsAndExitUnloadsBackToTheMenu) {
     EXPECT_EQ(h.text(w, "output"), QString());
     EXPECT_FALSE(w->hasControl("Command3"));  // no help in these windows
     h.click(w, "Command2");
-    EXPECT_EQ(h.sounds.first(), "open " + services().programFolder + "/Correct0.wav");
+    EXPECT_EQ(h.sounds.first(), "open " + programfiles::folder() + "/Correct0.wav");
     EXPECT_EQ(h.sounds.last(), QString("close"));
     EXPECT_EQ(h.forms.visible(), QStringList{"chengchu"});
     EXPECT_FALSE(h.forms.isLoaded(GetParam()));

@@ -1,9 +1,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "questions/programfiles.h"
 #include "drills/arithmetic.h"
 #include "harness.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(MathWindow, OpensOnAdditionInTheSmallRange) {
     EXPECT_TRUE(math->option("Option3")->isChecked());
     EXPECT_FALSE(math->isShown("Image1"));
     EXPECT_EQ(h.text(math, "Label2"), QString());
-    EXPECT_EQ(h.sounds, QStringList{"open " + services().programFolder + "/Correct0.wav"});
+    EXPECT_EQ(h.sounds, QStringList{"open " + programfiles::folder() + "/Correct0.wav"});
 }
 
 TEST_F(MathWindow, ExactTextAnswerAndTheOpenQuestion) {

@@ -2,7 +2,7 @@
 
 #include "drills/sharing.h"
 #include "harness.h"
-#include "platform/random.h"
+#include "questions/random.h"
 
 namespace {
 

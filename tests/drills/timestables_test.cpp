@@ -1,8 +1,9 @@
 #include <QRadioButton>
 
+#include "questions/programfiles.h"
 #include "drills/timestables.h"
 #include "harness.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_P(TimesTableWindow, OpensOnTheFirstFactOfTableOne) {
     EXPECT_TRUE(w->option("Option2")->isChecked());
     EXPECT_FALSE(w->option("Option1")->isChecked());
     EXPECT_EQ(h.text(w, "Label3"), QString());
-    EXPECT_EQ(h.sounds, QStringList{"open " + services().programFolder + "/Correct0.wav"});
+    EXPECT_EQ(h.sounds, QStringList{"open " + programfiles::folder() + "/Correct0.wav"});
 }
 
 TEST_P(TimesTableWindow, EveryEnterWithTheRightTextCountsAgain) {

@@ -9,7 +9,7 @@
 #include "exercise/readaloud.h"
 #include "harness.h"
 #include "platform/services.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 namespace {
 

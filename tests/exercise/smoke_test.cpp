@@ -5,9 +5,9 @@
 #include "exercise/exercise.h"
 #include "harness.h"
 #include "platform/barchart.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "shell/navigation.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "platform/pictures.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "support.h"
 
 TEST(NumberArtwork, EachPictureHasItsImagesSize) {

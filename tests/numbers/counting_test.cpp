@@ -1,5 +1,5 @@
 // Counting frogs stamped into a picture box, and ducks on the river.
-#include "platform/random.h"
+#include "questions/random.h"
 #include "support.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Tens and ones in bars of squares, and the two-rod abacus.
 #include <QLineEdit>
 
-#include "platform/random.h"
+#include "questions/random.h"
 #include "support.h"
 
 namespace {

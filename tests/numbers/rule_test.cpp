@@ -1,5 +1,5 @@
 // The fruit pattern: four rows, each longer than the one above by the step.
-#include "platform/random.h"
+#include "questions/random.h"
 #include "support.h"
 
 namespace {

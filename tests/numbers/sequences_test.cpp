@@ -1,6 +1,6 @@
 // Neighbour numbers, the run counting by one, and the house numbers.
 #include "numbers/sequences.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "support.h"
 
 TEST(NumberRuns, AreDrawnStartFirstThenStepOrDirection) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "questions/programfiles.h"
 #include "harness.h"
 #include "platform/services.h"
 
@@ -21,4 +22,4 @@ inline QStringList drawingOf(QObject* surface) { return surface->property("drawi
 // The sound commands after the player was opened.
 inline QStringList cues(const Harness& h) { return h.sounds.filter(QRegularExpression("^(play|prev)$")); }
 
-inline QString openCommand() { return "open " + services().programFolder + "/Correct0.wav"; }
+inline QString openCommand() { return "open " + programfiles::folder() + "/Correct0.wav"; }

@@ -2,7 +2,7 @@
 // left, the set of ten and the sound cue, and the matching of typed answers.
 #include <vector>
 
-#include "platform/random.h"
+#include "questions/random.h"
 #include "support.h"
 
 namespace {

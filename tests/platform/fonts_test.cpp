@@ -19,7 +19,7 @@ std::set<char32_t> programCharacters() {
     const QString root = QStringLiteral(SUANYUAN_SOURCE_DIR);
     QStringList sources{root + QStringLiteral("/main.cpp")};
     for (const char* folder :
-         {"assets", "comparing", "drills", "exercise", "numbers", "platform", "shell", "wordproblems"}) {
+         {"assets", "comparing", "drills", "exercise", "numbers", "platform", "questions", "shell", "wordproblems"}) {
         QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -74,7 +74,7 @@ TEST(Fonts, EveryCharacterOfTheProgramIsInItsOwnFaces) {
             if (!face.supportsCharacter(static_cast<uint>(c)))
                 missing += QString::fromUcs4(&c, 1);
         EXPECT_TRUE(missing.isEmpty()) << resource << " lacks " << missing.toStdString()
-                                       << ": run tools/subset_fonts.py";
+                                       << ": the build cuts the faces anew (tools/subset_fonts.py --build)";
     }
 }
 

@@ -303,7 +303,7 @@ TEST(Forms, AWindowMadeAheadIsTheOneShownAndLoadsOnlyWhenShown) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     forms.makeAhead("sample");
     QPointer<Form> unshown = last;
-    forms.dropMadeAhead();
+    forms.dropAhead();
     EXPECT_TRUE(unshown.isNull());
     forms.show("sample");
     EXPECT_EQ(made, 3);

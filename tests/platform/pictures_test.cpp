@@ -2,7 +2,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QThread>
-#include <QThreadPool>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -37,11 +36,11 @@ constexpr pictures::Artwork kHeld[] = {{"test.held", 20, 10, heldOnWorkers}};
 TEST(Pictures, APictureStillBeingPaintedAheadIsPaintedHereNotWaitedFor) {
     Harness h;
     pictures::install(kHeld);
-    pictures::paintAhead("test.held", 1.0);
+    pictures::makeAhead("test.held", 1.0);
     const QImage shown = pictures::pixmap("test.held", 1.0).toImage();
     EXPECT_FALSE(g_workerDone);
     g_released = true;
-    QThreadPool::globalInstance()->waitForDone();
+    pictures::waitForPainters();
     EXPECT_TRUE(g_workerDone);
     EXPECT_EQ(shown.size(), QSize(20, 10));
     EXPECT_EQ(shown.pixelColor(10, 5), QColor(Qt::red));
@@ -67,7 +66,7 @@ TEST(Pictures, TheWindowPickedKeepsItsPicturesPaintedAheadAndTheOthersGo) {
     forms.screen().setScale(3);
     forms.makeAhead("sceneA");
     forms.makeAhead("sceneB");
-    QThreadPool::globalInstance()->waitForDone();
+    pictures::waitForPainters();
 
     const int before = pictures::largePaintedHere();
     const QImage a = forms.show("sceneA")->grab().toImage();

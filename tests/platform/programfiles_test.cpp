@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/programfiles.h"
+#include "questions/programfiles.h"
 #include "platform/services.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(root.isValid());
         savedDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", QFile::encodeName(userData()));
-        services().programFolder = programFolder();
+        programfiles::setFolder(programFolder());
     }
     void TearDown() override {
         qputenv("XDG_DATA_HOME", savedDataHome);

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/programfiles.h"
+#include "questions/programfiles.h"
 #include "platform/wave.h"
 
 namespace pulse {

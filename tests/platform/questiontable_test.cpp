@@ -5,9 +5,9 @@
 #include <random>
 
 #include "harness.h"
-#include "platform/listinput.h"
-#include "platform/questiontable.h"
-#include "platform/random.h"
+#include "questions/listinput.h"
+#include "questions/questiontable.h"
+#include "questions/random.h"
 
 namespace {
 

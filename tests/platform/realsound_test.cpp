@@ -16,7 +16,7 @@
 
 #include "harness.h"
 #include "platform/pulseserver.h"
-#include "platform/programfiles.h"
+#include "questions/programfiles.h"
 #include "platform/services.h"
 #include "platform/sound.h"
 #include "platform/wave.h"

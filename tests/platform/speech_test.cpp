@@ -7,7 +7,7 @@
 #include "harness.h"
 #include "platform/services.h"
 #include "platform/speech.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "platform/listinput.h"
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/listinput.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 
 TEST(NumberText, StrAndPlainForms) {
     struct Case { double value; const char* str; const char* plain; };

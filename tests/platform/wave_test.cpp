@@ -2,7 +2,7 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
-#include "platform/programfiles.h"
+#include "questions/programfiles.h"
 #include "platform/wave.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
-#include "shell/windows.h"
+#include "questions/programfiles.h"
+#include "shell/program.h"
 #include "platform/services.h"
 #include "harness.h"
 #include "platform/controls.h"
@@ -22,7 +23,7 @@ TEST(StartScreen, WelcomeTextLeadsToTheMainMenuForGood) {
 
 TEST(StartScreen, MissingAnimationLeavesItsRectangleEmpty) {
     Harness h;
-    services().programFolder = "/nonexistent";
+    programfiles::setFolder("/nonexistent");
     Form* first = h.open("mathfirst");
     EXPECT_FALSE(first->animation("Gif1")->isPlaying());
     EXPECT_EQ(h.text(first, "Label2"), QString("欢迎使用"));

@@ -8,14 +8,16 @@
 #include <QTest>
 #include <csignal>
 
+#include "questions/programfiles.h"
 #include "harness.h"
-#include "platform/application.h"
+#include "platform/display.h"
+#include "platform/fonts.h"
 #include "platform/services.h"
 #include "xserver.h"
 
 namespace {
 
-QString program() { return services().programFolder + "/suanyuan"; }
+QString program() { return programfiles::folder() + "/suanyuan"; }
 
 // The user's environment without any display or platform of its own.
 QProcessEnvironment bareEnvironment() {
@@ -107,10 +109,10 @@ TEST(Program, WithoutTheChineseFontsItSaysWhichPackageToInstall) {
 
 TEST(Program, TheMessageGoesThroughTheMessageBoxOnlyWhenNoChineseFaceIsThere) {
     Harness h;
-    reportMissingFonts({"DejaVu Sans", "Noto Sans CJK SC"});
-    reportMissingFonts({"Noto Serif CJK SC"});
+    fonts::reportMissing({"DejaVu Sans", "Noto Sans CJK SC"});
+    fonts::reportMissing({"Noto Serif CJK SC"});
     EXPECT_EQ(h.messages, QStringList{});
-    reportMissingFonts({"DejaVu Sans", "Noto Sans CJK JP"});
+    fonts::reportMissing({"DejaVu Sans", "Noto Sans CJK JP"});
     ASSERT_EQ(h.messages.size(), 1);
     EXPECT_TRUE(h.messages[0].startsWith("Suanyuan: ")) << h.messages[0].toStdString();
     EXPECT_TRUE(h.messages[0].contains("fonts-noto-cjk"));

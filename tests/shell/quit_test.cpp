@@ -2,7 +2,6 @@
 #include <QTimer>
 
 #include "harness.h"
-#include "platform/application.h"
 
 namespace {
 

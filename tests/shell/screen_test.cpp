@@ -10,6 +10,7 @@
 #include <QTest>
 #include <functional>
 
+#include "questions/programfiles.h"
 #include "harness.h"
 #include "shell/largestwindow.h"
 #include "platform/services.h"
@@ -47,7 +48,7 @@ public:
         for (int i = 0; i < 100 && !run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); ++i)
             QTest::qWait(100);
         m_program.setProcessEnvironment(m_env);
-        m_program.start(services().programFolder + "/suanyuan", {});
+        m_program.start(programfiles::folder() + "/suanyuan", {});
         m_program.waitForStarted();
     }
     ~Desktop() {

@@ -3,7 +3,7 @@
 
 #include "harness.h"
 #include "platform/pictures.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {

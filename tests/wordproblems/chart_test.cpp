@@ -2,7 +2,7 @@
 
 #include "harness.h"
 #include "platform/barchart.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "wordproblems/classsizes.h"
 
 namespace {

@@ -1,5 +1,6 @@
+#include "questions/programfiles.h"
 #include "reading.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 // What the four word problems share: each opens from its menu entry, counts
@@ -57,7 +58,7 @@ TEST_P(WordProblems, RightAnswersCountInSetsOfTenWithTheCue) {
         expected << QString("第%1题对了，你真棒！").arg(i);
     expected << "你得了100分!" << "第1题对了，你真棒！";
     EXPECT_EQ(praise, expected);
-    EXPECT_EQ(h.sounds.first(), "open " + services().programFolder + "/Correct0.wav");
+    EXPECT_EQ(h.sounds.first(), "open " + programfiles::folder() + "/Correct0.wav");
     EXPECT_EQ(h.sounds.count("play"), 11);
     EXPECT_EQ(h.sounds.count("prev"), 11);
 }

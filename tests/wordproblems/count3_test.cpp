@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "harness.h"
-#include "platform/random.h"
+#include "questions/random.h"
 #include "platform/services.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "reading.h"
-#include "platform/random.h"
+#include "questions/random.h"
 
 namespace {
 

@@ -1,14 +1,6 @@
-#include "shell/menus.h"
+#include "shell/menulayouts.h"
 
-#include <QApplication>
-
-#include "exercise/readaloud.h"
-#include "platform/form.h"
-#include "platform/formmanager.h"
-#include "platform/pictures.h"
-#include "platform/programfiles.h"
-#include "platform/services.h"
-#include "platform/windowlist.h"
+#include "exercise/style.h"
 #include "shell/navigation.h"
 
 namespace {
@@ -25,7 +17,7 @@ constexpr ControlRow button(const char* name, int left, int top, int width, int 
             .top = top,
             .width = width,
             .height = height,
-            .font = {"华文中宋", size, true},
+            .font = {typeface::Song14.face, size, true},
             .back = back,
             .style = back == kStandard ? 0u : unsigned(style::Graphical)};
 }
@@ -35,41 +27,6 @@ constexpr ControlRow exitButton(const char* name, int left, int top, int width, 
                                 std::uint32_t back = kStandard) {
     return button(name, left, top, width, height, size, back, "退出");
 }
-
-// ---- Start screen ----------------------------------------------------------
-
-constexpr FormRow kMathfirst{"mathfirst", "小学生学习辅导软件", 5835, 4860, 0x00004000, "mathfirst.background"};
-constexpr ControlRow kMathfirstLayout[] = {
-    {.name = "Gif1", .kind = Kind::Animation, .left = 0, .top = 0, .width = 570, .height = 885},
-    {.name = "Flash1", .kind = Kind::Animation, .left = 5280, .top = -120, .width = 615, .height = 5055},
-    {.name = "Label2", .kind = Kind::Label, .left = 1200, .top = 2520, .width = 3495, .height = 975,
-     .font = {"华文中宋", 18, true}, .fore = 0x00FF80FF,
-     .style = style::Transparent | style::Center | style::Clickable},
-    {.name = "Label3", .kind = Kind::Label, .caption = "退出", .left = 120, .top = 4440, .width = 735, .height = 375,
-     .font = {"华文中宋", 14.25, true}, .fore = 0x0000FF00,
-     .style = style::Transparent | style::Center | style::Clickable},
-};
-
-class StartScreen : public Form {
-public:
-    StartScreen() : Form(kMathfirst, kMathfirstLayout) {
-        onClick("Label2", [this] {
-            manager()->unload(formName());
-            manager()->show("mathmain");
-        });
-        onClick("Label3", [this] { manager()->end(); });
-        onTitleBarClose = [this] { manager()->end(); };
-    }
-
-    void activate() override {
-        animation("Gif1")->setFile(programfiles::path("hulu.gif"));
-        // The falling leaves play from an animated picture beside the program.
-        animation("Flash1")->setFile(programfiles::path("leaf1.gif"));
-        setCaption("Label2", "欢迎使用");
-    }
-};
-
-// ---- Main menu and sub-menus -------------------------------------------------
 
 constexpr int kMainW = 1335, kMainH = 495;
 constexpr double kMainFont = 14.25;
@@ -150,7 +107,9 @@ constexpr ControlRow kFoundnumLayout[] = {
 
 constexpr const char* kCloth = "submenu.background";
 const MenuWindow kMenus[] = {
-    {{"mathmain", "童趣算苑", 5880, 4530, 0x00800000, "mathmain.background"}, kMathmainLayout, "Command7"},
+    // The main menu's speaker switches reading every question aloud.
+    {{"mathmain", "童趣算苑", 5880, 4530, 0x00800000, "mathmain.background"}, kMathmainLayout, "Command7",
+     {.left = 5340, .top = 120}},
     {{"formula", "加减乘除", 2370, 3360, kStandard, kCloth}, kFormulaLayout, "Command6"},
     {{"comp", "数的比较", 2550, 3705, 0x80000009, kCloth}, kCompLayout, "Command4"},
     {{"compare2", "多与少?", 2295, 3330, kStandard, kCloth}, kCompare2Layout, "Command4"},
@@ -160,71 +119,6 @@ const MenuWindow kMenus[] = {
     {{"sum1", "一共有几个?", 2400, 3195, kStandard, kCloth}, kSum1Layout, "Command3"},
     {{"chengchu", "乘除法的概念", 3450, 2580, kStandard, kCloth}, kChengchuLayout, "Command5"},
     {{"foundnum", "找出要求的数", 2115, 2895, kStandard, kCloth}, kFoundnumLayout, "Command3"},
-};
-
-// A menu only shows and hides windows; it holds no state of its own.
-class MenuForm : public Form {
-public:
-    explicit MenuForm(const MenuWindow& menu) : Form(menu.form, menu.layout) {
-        const QString self = formName();
-        for (const MenuLink& link : menuLinks()) {
-            if (self != QLatin1String(link.menu))
-                continue;
-            if (link.action == MenuLink::Action::Open)
-                setCaption(link.button, QString::fromUtf8(link.caption));
-            onClick(link.button, [this, link] { follow(link); });
-            // Closing the window through its title bar does what its "退出" does.
-            if (link.action != MenuLink::Action::Open)
-                onTitleBarClose = [this, link] { follow(link); };
-        }
-        // The main menu's speaker switches reading every question aloud.
-        if (self == QLatin1String("mathmain"))
-            readaloud::addToggle(*this, 5340, 120);
-    }
-
-    void activate() override {
-        if (auto* toggle = findChild<ReadAloudToggle*>())
-            toggle->showState();
-    }
-
-private:
-    void follow(const MenuLink& link) {
-        FormManager* forms = manager();
-        switch (link.action) {
-        case MenuLink::Action::End:
-            forms->end();
-            return;
-        case MenuLink::Action::Back:
-            forms->goBack(formName());
-            return;
-        case MenuLink::Action::Open:
-            forms->hide(formName());
-            forms->show(link.target);
-            return;
-        }
-    }
-};
-
-template <int Index>
-std::unique_ptr<Form> makeMenu() {
-    // As the map shows it, with the buttons that windows' rows add.
-    return std::make_unique<MenuForm>(navigationMap().menus[Index]);
-}
-
-constexpr OnExit H = OnExit::Hide;
-const WindowRegistration kWindows{
-    {.name = "mathfirst", .make = &makeForm<StartScreen>},
-    {.name = "mathmain", .make = &makeMenu<0>},
-    {.name = "formula", .make = &makeMenu<1>, .menu = "mathmain", .button = "Command1", .caption = "加减乘除", .onExit = H},
-    {.name = "comp", .make = &makeMenu<2>, .menu = "mathmain", .button = "Command2", .caption = "比较大小", .onExit = H},
-    {.name = "compare2", .make = &makeMenu<3>, .menu = "mathmain", .button = "Command13", .caption = "多与少", .onExit = H},
-    {.name = "number", .make = &makeMenu<4>, .menu = "mathmain", .button = "Command12", .caption = "数的概念", .onExit = H},
-    {.name = "rule1", .make = &makeMenu<5>, .menu = "mathmain", .button = "Command6", .caption = "找规律", .onExit = H},
-    {.name = "surplus", .make = &makeMenu<6>, .menu = "mathmain", .button = "Command9", .caption = "剩多少", .onExit = H},
-    // The only menu that is unloaded on leaving.
-    {.name = "sum1", .make = &makeMenu<7>, .menu = "mathmain", .button = "Command11", .caption = "一共多少"},
-    {.name = "chengchu", .make = &makeMenu<8>, .menu = "mathmain", .button = "Command5", .caption = "乘除概念", .onExit = H},
-    {.name = "foundnum", .make = &makeMenu<9>, .menu = "mathmain", .button = "Command14", .caption = "找数", .onExit = H},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "shell/windows.h"
+#include "shell/program.h"
 
 #include "assets/art/art.h"
 #include "platform/application.h"

@@ -1,11 +1,11 @@
-#include "platform/listinput.h"
+#include "questions/listinput.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
 
-#include "platform/numtext.h"
+#include "questions/numtext.h"
 
 namespace {
 

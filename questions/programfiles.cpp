@@ -1,10 +1,11 @@
-#include "platform/programfiles.h"
+#include "questions/programfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "platform/services.h"
+#include <QCoreApplication>
+#include <optional>
 
 namespace programfiles {
 
@@ -46,10 +47,10 @@ QString path(const QString& name) {
     const QStringList own = sameNameIn(userFolder(), name);
     if (!own.isEmpty())
         return own.first();
-    const QString program = services().programFolder + QLatin1Char('/') + name;
+    const QString program = folder() + QLatin1Char('/') + name;
     if (QFileInfo::exists(program))
         return program;
-    const QStringList others = sameNameIn(services().programFolder, name);
+    const QStringList others = sameNameIn(folder(), name);
     return others.isEmpty() ? program : others.first();
 }
 
@@ -64,5 +65,22 @@ QString folderFor(const QString& executableFolder) {
         return installed;
     return executableFolder;
 }
+
+namespace {
+
+std::optional<QString>& chosenFolder() {
+    static std::optional<QString> chosen;
+    return chosen;
+}
+
+}  // namespace
+
+QString folder() {
+    if (!chosenFolder())
+        chosenFolder() = folderFor(QCoreApplication::applicationDirPath());
+    return *chosenFolder();
+}
+
+void setFolder(const QString& folder) { chosenFolder() = folder; }
 
 }  // namespace programfiles

@@ -5,5 +5,5 @@
 struct MenuWindow;
 
 // The main menu and the nine sub-menus, each with its layout and its "退出".
-// The start screen and the menus register themselves as windows.
+// Which window each button opens comes from the windows' own rows.
 std::span<const MenuWindow> menuWindows();

@@ -1,4 +1,4 @@
-#include "comparing/cardquestion.h"
+#include "questions/cardquestion.h"
 
 #include <cmath>
 

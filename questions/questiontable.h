@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/listinput.h"
+#include "questions/listinput.h"
 
 class RandomSource;
 

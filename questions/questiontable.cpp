@@ -1,9 +1,9 @@
-#include "platform/questiontable.h"
+#include "questions/questiontable.h"
 
 #include <algorithm>
 
-#include "platform/numtext.h"
-#include "platform/random.h"
+#include "questions/numtext.h"
+#include "questions/random.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/questiontable.h"
+#include "questions/questiontable.h"
 
 // The nine number cards of the two card windows and the rules they are
 // played by. `findnum` colours every card greater than the first; `comp4`

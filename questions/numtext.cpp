@@ -1,4 +1,4 @@
-#include "platform/numtext.h"
+#include "questions/numtext.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -29,4 +29,9 @@ QStringList sameNameIn(const QString& folder, const QString& name);
 // neither, the executable's folder again.
 QString folderFor(const QString& executableFolder);
 
+// The program's folder, without a closing slash: folderFor() of the running
+// executable's folder, until a test sets another.
+QString folder();
+void setFolder(const QString& folder);
+
 }  // namespace programfiles
