@@ -6,10 +6,19 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ ninja-build ccache lld qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
-          qt6-image-formats-plugins libespeak-ng-dev espeak-ng-data libgtest-dev libbenchmark-dev
-          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2
-          desktop-file-utils appstream pulseaudio pulseaudio-utils xvfb xdotool openbox x11-utils)
+# What building and running the program needs; the build cuts the program's
+# own faces from the Noto faces with python3-fonttools.
+packages=(cmake g++ ninja-build ccache lld pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
+          qt6-image-formats-plugins libespeak-ng-dev espeak-ng-data python3-fonttools
+          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2)
+if [ "${1:-}" = "test" ]; then
+    # What the tests need besides: GoogleTest, the validators of the desktop
+    # entry and the metadata, a sound server, an X server with a window
+    # manager and the tools to drive it. Google Benchmark builds the
+    # benchmarks, which are run by hand.
+    packages+=(libgtest-dev libbenchmark-dev desktop-file-utils appstream
+               pulseaudio pulseaudio-utils xvfb xdotool openbox x11-utils)
+fi
 if [ "${1:-}" = "package" ]; then
     # dpkg-shlibdeps works out the package's library dependencies, and CPack
     # tells the binaries by their type with file.
@@ -33,7 +42,8 @@ if [ "${1:-}" = "package" ]; then
     CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
         cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-              -DSUANYUAN_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+              -DSUANYUAN_TESTS=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+              -DSUANYUAN_CCACHE=OFF -DSUANYUAN_FAST_LINKER=OFF
     cmake --build build-package --target suanyuan
     rm -f build-package/suanyuan_*.deb
     (cd build-package && cpack -G DEB)

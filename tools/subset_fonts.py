@@ -1,7 +1,14 @@
 #!/usr/bin/python3
-"""Makes the program's own bold Chinese faces, assets/fonts/*.otf.
+"""Makes the program's own bold Chinese faces.
 
 Usage: tools/subset_fonts.py [SOURCE_FOLDER]
+       tools/subset_fonts.py --build OUT_FOLDER [SOURCE_FOLDER]
+
+The first form cuts the faces into assets/fonts/ of the sources. The second
+is what every build runs: it writes the faces the program is built with into
+OUT_FOLDER, the committed ones from assets/fonts/ when they have every
+character the sources write, else faces cut afresh, so that a new text needs
+no step of its own. The same characters always give the same bytes.
 
 Every bold text of the program is drawn in one of two faces cut down from
 Noto Serif CJK SC Bold and Noto Sans CJK SC Bold to the characters the
@@ -12,11 +19,13 @@ reading a few hundred characters from it keeps several megabytes of it in
 the program's memory; the cut-down faces are a quarter of a megabyte each.
 A character missing from them is still drawn, from the installed face.
 
-Run it again whenever a text with a new character is added (the test
-Fonts.EveryCharacterOfTheProgramIsInItsOwnFaces says so), then commit the
-faces. It needs python3-fonttools and fonts-noto-cjk.
+The build does this by itself; commit the faces cut into the sources
+(the first form) to spare later builds the cutting. It needs
+python3-fonttools and fonts-noto-cjk.
 """
+import filecmp
 import os
+import shutil
 import sys
 
 from fontTools import subset
@@ -35,7 +44,7 @@ RANGES = [(0x20, 0x7E), (0xA0, 0xFF), (0x2000, 0x206F), (0x2212, 0x2212),
 # Where the program's texts are (with main.cpp); tests and generated files
 # are not.
 FOLDERS = ["assets", "comparing", "drills", "exercise", "numbers", "platform",
-           "shell", "wordproblems"]
+           "questions", "shell", "wordproblems"]
 
 
 def program_sources(root):
@@ -65,10 +74,23 @@ def face_index(path, family):
     sys.exit(f"{path} has no face {family}")
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
-    chars = program_characters(root)
-    out = os.path.join(root, "assets", "fonts")
+def face_file(ours):
+    return ours.replace(" ", "") + "-Bold.otf"
+
+
+# Beside the faces: the characters they were cut for, one line.
+CHARACTERS = "characters.txt"
+
+
+def cut_for(folder):
+    try:
+        with open(os.path.join(folder, CHARACTERS), encoding="utf-8") as f:
+            return set(f.read().rstrip("\n"))
+    except OSError:
+        return set()
+
+
+def cut(chars, out):
     os.makedirs(out, exist_ok=True)
     for file, family, ours in FACES:
         path = os.path.join(NOTO, file)
@@ -85,9 +107,39 @@ def main():
             if record.nameID in (1, 3, 4, 6, 16):
                 text = record.toUnicode().replace(family, ours).replace(compact, ours.replace(" ", ""))
                 record.string = text
-        target = os.path.join(out, ours.replace(" ", "") + "-Bold.otf")
+        target = os.path.join(out, face_file(ours))
         subset.save_font(font, target, options)
         print(f"{target}: {len(chars)} characters, {os.path.getsize(target) // 1024} kB")
+    with open(os.path.join(out, CHARACTERS), "w", encoding="utf-8") as f:
+        f.write("".join(sorted(chars)) + "\n")
+
+
+def build(out, root):
+    """Writes the faces to build with into `out`, touching each."""
+    chars = program_characters(root)
+    committed = os.path.join(root, "assets", "fonts")
+    if chars <= cut_for(committed):
+        os.makedirs(out, exist_ok=True)
+        for _, _, ours in FACES:
+            source, target = os.path.join(committed, face_file(ours)), os.path.join(out, face_file(ours))
+            if not os.path.exists(target) or not filecmp.cmp(source, target, shallow=False):
+                shutil.copyfile(source, target)
+    else:
+        print("The sources write characters the faces in assets/fonts lack; cutting them afresh "
+              "(tools/subset_fonts.py puts them into the sources)")
+        cut(chars, out)
+    for _, _, ours in FACES:
+        os.utime(os.path.join(out, face_file(ours)))
+
+
+def main():
+    args = sys.argv[1:]
+    if args[:1] == ["--build"]:
+        root = args[2] if len(args) > 2 else os.path.join(os.path.dirname(__file__), "..")
+        build(args[1], root)
+        return
+    root = args[0] if args else os.path.join(os.path.dirname(__file__), "..")
+    cut(program_characters(root), os.path.join(root, "assets", "fonts"))
 
 
 if __name__ == "__main__":
