@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ ninja-build ccache lld qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
           qt6-image-formats-plugins libespeak-ng-dev espeak-ng-data libgtest-dev libbenchmark-dev
-          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2
+          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2 qt6-translations-l10n
           desktop-file-utils appstream pulseaudio pulseaudio-utils xvfb xdotool openbox x11-utils)
 if [ "${1:-}" = "package" ]; then
     # dpkg-shlibdeps works out the package's library dependencies, and CPack
