@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 # own faces from the Noto faces with python3-fonttools.
 packages=(cmake g++ ninja-build ccache lld pkgconf qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
           qt6-image-formats-plugins libespeak-ng-dev espeak-ng-data python3-fonttools
-          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2)
+          fonts-noto-cjk fonts-noto-color-emoji fonts-liberation2 qt6-translations-l10n)
 if [ "${1:-}" = "test" ]; then
     # What the tests need besides: GoogleTest, the validators of the desktop
     # entry and the metadata, a sound server, an X server with a window

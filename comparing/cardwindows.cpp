@@ -34,7 +34,8 @@ constexpr ControlRow card(const char* name, const char* caption, int k, int left
 
 constexpr ControlRow taskLine(int left) {
     return {.name = "Label10", .kind = Kind::Label, .left = left, .top = 240, .width = 5055, .height = 615,
-            .font = typeface::Song18, .fore = kTaskOrange, .style = style::Transparent | style::Center};
+            .font = typeface::Song18, .fore = kTaskOrange,
+            .style = style::Transparent | style::Center | style::Outlined};
 }
 
 constexpr ControlRow feedbackLine(int left) {

@@ -75,12 +75,15 @@ struct PanelsSetup {
     int dotRadius;
     int dotStep;
     const char* equalChoice;  // the label that says the numbers are the same, if any
+    // The numbers are ringed with an outline: comp3's yellow, green and
+    // magenta alone hardly stand out on the silver panels.
+    bool outlinedNumbers = false;
 };
 
 const PanelsSetup kCompare{kCompareForm, kCompareLayout, {"Picture1", "Picture2", nullptr}, 2, drawTwoNumbers,
                            200, 600, "Label3"};
 const PanelsSetup kComp3{kComp3Form, kComp3Layout, {"Picture1", "Picture2", "Picture3"}, 3, drawThreeNumbers,
-                         150, 400, nullptr};
+                         150, 400, nullptr, true};
 
 class NumberPanels : public Exercise {
 public:
@@ -103,6 +106,7 @@ private:
             const QRect rect = designRect(m_setup.panels[k]);
             Canvas& canvas = pictureBox(m_setup.panels[k])->canvas();
             canvas.font = typeface::Sans24;
+            canvas.outlinedText = m_setup.outlinedNumbers;
             canvas.currentX = rect.width() / 2.0 - 500;
             canvas.currentY = rect.height() - 600;
             canvas.print(m_numbers[k]);

@@ -28,7 +28,8 @@ constexpr ControlRow box(const char* name, int left, int top) {
 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "从小到大排序", .left = 1200, .top = 120, .width = 3615,
-     .height = 615, .font = typeface::Song24, .fore = palette::Magenta, .style = style::Transparent | style::Center},
+     .height = 615, .font = typeface::Song24, .fore = palette::Magenta,
+     .style = style::Transparent | style::Center | style::Outlined},
     box("Label01", 360, 1080),
     box("Label02", 1440, 1080),
     box("Label03", 2520, 1080),

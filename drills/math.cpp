@@ -14,7 +14,8 @@ constexpr FormRow kForm{"math", "100以内的加减乘除", 7305, 5820};
 
 constexpr ControlRow kLayout[] = {
     {.name = "remind", .kind = Kind::Label, .caption = "请选择加减乘除", .left = 720, .top = 360, .width = 3975,
-     .height = 615, .font = typeface::Song24, .fore = palette::Magenta, .style = style::Transparent | style::Center},
+     .height = 615, .font = typeface::Song24, .fore = palette::Magenta,
+     .style = style::Transparent | style::Center | style::Outlined},
     {.name = "label1", .kind = Kind::Label, .left = 600, .top = 1920, .width = 2775, .height = 735,
      .font = typeface::Sans24, .fore = palette::Blue, .style = style::Transparent | style::Right},
     {.name = "Image1", .kind = Kind::Image, .left = 1920, .top = 2040, .width = 330, .height = 315,
@@ -22,7 +23,7 @@ constexpr ControlRow kLayout[] = {
     rows::answerBox("output", 3360, 1920, 975, 735, typeface::Sans24, palette::Blue, palette::Menu),
     rows::feedbackLabel("Label2", 360, 3600, 4695, 615),
     {.name = "Frame1", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 240, .width = 1695,
-     .height = 2655, .font = typeface::Song16, .fore = palette::Olive},
+     .height = 2655, .font = typeface::Song16, .fore = palette::Olive, .style = style::Outlined},
     {.name = "Option1", .kind = Kind::Option, .caption = "加法", .left = 360, .top = 360, .width = 1095, .height = 615,
      .font = typeface::Song15, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Option2", .kind = Kind::Option, .caption = "减法", .left = 360, .top = 840, .width = 1095, .height = 615,
@@ -32,7 +33,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Option6", .kind = Kind::Option, .caption = "除法", .left = 360, .top = 1920, .width = 1095,
      .height = 495, .font = typeface::Song16, .fore = palette::Desktop, .in = "Frame1"},
     {.name = "Frame2", .kind = Kind::Frame, .caption = "请选择", .left = 5400, .top = 3120, .width = 1695,
-     .height = 2415, .font = typeface::Song16, .fore = palette::Olive},
+     .height = 2415, .font = typeface::Song16, .fore = palette::Olive, .style = style::Outlined},
     {.name = "Option3", .kind = Kind::Option, .caption = "0--20", .left = 240, .top = 600, .width = 1215,
      .height = 495, .font = typeface::Sans14, .fore = palette::Desktop, .in = "Frame2"},
     {.name = "Option4", .kind = Kind::Option, .caption = "20-100", .left = 240, .top = 1440, .width = 1335,

@@ -50,7 +50,8 @@ constexpr FormRow kMultiplyForm{"multiply", "乘法口诀", 5415, 4470};
 
 constexpr ControlRow kMultiplyLayout[] = {
     {.name = "Label2", .kind = Kind::Label, .caption = "乘法口诀", .left = 1680, .top = 480, .width = 2895,
-     .height = 735, .font = typeface::Song24, .fore = palette::Magenta, .style = kCentred},
+     .height = 735, .font = typeface::Song24, .fore = palette::Magenta,
+     .style = kCentred | style::Outlined},
     {.name = "Label5", .kind = Kind::Label, .caption = "开始位置", .left = 240, .top = 240, .width = 1095,
      .height = 375, .font = typeface::Song12, .fore = palette::Blue, .style = kCentred},
     startButton("a1", "1", 240, 600),
@@ -84,7 +85,8 @@ constexpr FormRow kChufaForm{"chufa", "除法口诀", 5550, 3945};
 // that the answer box stands in.
 constexpr ControlRow kChufaLayout[] = {
     {.name = "Label2", .kind = Kind::Label, .caption = "除法口诀", .left = 2040, .top = 360, .width = 2535,
-     .height = 735, .font = typeface::Song24, .fore = palette::Magenta, .style = kCentred},
+     .height = 735, .font = typeface::Song24, .fore = palette::Magenta,
+     .style = kCentred | style::Outlined},
     {.name = "Label5", .kind = Kind::Label, .caption = "开始位置", .left = 120, .top = 120, .width = 1095,
      .height = 375, .font = typeface::Song12, .fore = palette::Blue, .style = kCentred},
     startButton("a1", "1", 120, 480),

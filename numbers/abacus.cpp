@@ -24,7 +24,7 @@ constexpr ControlRow rod(const char* name, int left, std::uint32_t fill) {
 constexpr ControlRow place(const char* name, const char* caption, int left, int width) {
     return {.name = name, .kind = Kind::Label, .caption = caption, .left = left, .top = 3720, .width = width,
             .height = 375, .font = typeface::Song12, .fore = palette::Yellow,
-            .style = style::Transparent | style::Center};
+            .style = style::Transparent | style::Center | style::Outlined};
 }
 
 constexpr ControlRow kLayout[] = {

@@ -5,6 +5,7 @@
 
 #include "questions/numtext.h"
 #include "platform/pictures.h"
+#include "platform/textoutline.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -69,6 +70,7 @@ void Canvas::print(const QString& text) {
     op.y1 = currentY;
     op.color = foreColor;
     op.font = font;
+    op.outlined = outlinedText;
     const QFontMetricsF metrics(fonts::font(font, 1.0));
     currentX = 0;
     currentY += metrics.height() * twips::kPerPixel;
@@ -162,7 +164,13 @@ void Canvas::paint(QPainter& p, double scale, qreal devicePixelRatio) const {
             p.setFont(f);
             p.setPen(op.color);
             const QFontMetricsF m(f);
-            p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
+            if (op.outlined) {
+                const QRectF line(op.x1 * k, op.y1 * k, m.horizontalAdvance(op.text), m.height());
+                textoutline::draw(p, textoutline::glyphs(op.text, f, line, Qt::AlignLeft | Qt::AlignTop), op.color,
+                                  f.pixelSize() > 0 ? f.pixelSize() : m.height());
+            } else {
+                p.drawText(QPointF(op.x1 * k, op.y1 * k + m.ascent()), op.text);
+            }
             break;
         }
         }

@@ -21,6 +21,7 @@ struct DrawOp {
     QString picture = {};  // Picture: library name
     QString text = {};     // Text: what was printed
     FontSpec font = {};    // Text
+    bool outlined = false;  // Text: ringed with a thin outline (see textoutline.h)
 };
 
 // The drawing of a surface, kept as a list of operations and painted from it,
@@ -58,6 +59,9 @@ public:
     QColor foreColor = Qt::black;
     QColor fillColor = Qt::black;
     bool fillSolid = false;
+    // Printed text is ringed with a thin outline that stands out against its
+    // colour, where the colour alone is too weak on the surface's back colour.
+    bool outlinedText = false;
 
     const std::vector<DrawOp>& ops() const { return m_ops; }
     // The drawing as text, one operation a line in the order drawn, in twips:

@@ -5,6 +5,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextLayout>
 #include <cstdio>
@@ -13,7 +14,14 @@
 #include "platform/fonts.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
+#include "platform/textoutline.h"
 #include "platform/twips.h"
+
+namespace {
+
+double pixelSize(const QFont& f) { return f.pixelSize() > 0 ? f.pixelSize() : QFontMetricsF(f).height(); }
+
+}  // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     m_canvas.changed = [this] { update(); };
@@ -63,6 +71,7 @@ void Label::paintEvent(QPaintEvent* event) {
     if (halfWidthBlanks)
         shown.replace(QLatin1Char(' '), QChar(0x2002));
     const QRect area = contentsRect();
+    const QColor colour = palette().color(QPalette::WindowText);
     if (!wordWrap()) {
         // The faces found on the machine are not always as narrow as those the
         // layouts were made with: a line too long for its label is set a
@@ -80,7 +89,7 @@ void Label::paintEvent(QPaintEvent* event) {
         if (tall > area.height())
             shrink = std::min(shrink, area.height() / tall);
         const bool fits = shrink >= 1.0;
-        if (fits && !halfWidthBlanks && lines.size() == 1) {
+        if (fits && !halfWidthBlanks && lines.size() == 1 && !m_outlined) {
             QLabel::paintEvent(event);
             return;
         }
@@ -90,8 +99,12 @@ void Label::paintEvent(QPaintEvent* event) {
         if (autoFillBackground())
             p.fillRect(rect(), palette().window());
         p.setFont(f);
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(area, static_cast<int>(alignment()) | (lines.size() > 1 ? 0 : Qt::TextSingleLine), shown);
+        if (m_outlined) {
+            textoutline::draw(p, textoutline::glyphs(shown, f, area, alignment()), colour, pixelSize(f));
+        } else {
+            p.setPen(colour);
+            p.drawText(area, static_cast<int>(alignment()) | (lines.size() > 1 ? 0 : Qt::TextSingleLine), shown);
+        }
         if (frameStyle() != QFrame::NoFrame)
             drawFrame(&p);
         return;
@@ -101,6 +114,14 @@ void Label::paintEvent(QPaintEvent* event) {
         p.fillRect(rect(), palette().window());
     const int size = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
     const double lineHeight = size * 1.2;
+    if (m_outlined) {
+        const QPainterPath glyphs = textoutline::glyphs(shown, font(), area, alignment() & Qt::AlignHorizontal_Mask,
+                                                        true, lineHeight);
+        textoutline::draw(p, glyphs, colour, pixelSize(font()));
+        if (frameStyle() != QFrame::NoFrame)
+            drawFrame(&p);
+        return;
+    }
     QTextLayout layout(shown, font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -114,10 +135,28 @@ void Label::paintEvent(QPaintEvent* event) {
         y += lineHeight;
     }
     layout.endLayout();
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(colour);
     layout.draw(&p, area.topLeft());
     if (frameStyle() != QFrame::NoFrame)
         drawFrame(&p);
+}
+
+void Frame::paintEvent(QPaintEvent* event) {
+    if (!m_outlined || title().isEmpty()) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    // The frame is drawn by the style with its caption left out, and the
+    // caption then in its place, ringed by its outline.
+    QStylePainter p(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QColor colour = palette().color(QPalette::WindowText);
+    option.textColor = Qt::transparent;
+    option.palette.setColor(QPalette::WindowText, Qt::transparent);
+    p.drawComplexControl(QStyle::CC_GroupBox, option);
+    const QRectF caption = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    textoutline::draw(p, textoutline::glyphs(title(), font(), caption, Qt::AlignCenter), colour, pixelSize(font()));
 }
 
 void ImageBox::makeAhead() const {

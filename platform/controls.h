@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -15,12 +16,36 @@ class QMovie;
 // A label. Text that wraps is set with the even, close line spacing that the
 // layouts were made for; the CJK faces' own line gap would push a second line
 // out of the label.
+//
+// An outlined label rings its text with a thin outline in black or white,
+// whichever stands out against the text's colour, for a colour that alone
+// is too weak on what lies behind the label.
 class Label : public QLabel {
 public:
     using QLabel::QLabel;
+    void setOutlined(bool outlined) { m_outlined = outlined; update(); }
+    bool isOutlined() const { return m_outlined; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_outlined = false;
+};
+
+// A frame with a caption; an outlined frame rings its caption as an
+// outlined label does its text.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    void setOutlined(bool outlined) { m_outlined = outlined; update(); }
+    bool isOutlined() const { return m_outlined; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_outlined = false;
 };
 
 // A command button. It draws with the palette shared by every button of its

@@ -76,6 +76,7 @@ void Form::build(const ControlRow& row, QWidget* made) {
         setColour(label, QPalette::Window, row.back);
         if (row.style & style::Clickable)
             label->setCursor(Qt::PointingHandCursor);
+        label->setOutlined(row.style & style::Outlined);
         w = label;
         break;
     }
@@ -108,7 +109,8 @@ void Form::build(const ControlRow& row, QWidget* made) {
         break;
     }
     case Kind::Frame: {
-        auto* frame = new QGroupBox(caption, parent);
+        auto* frame = new Frame(caption, parent);
+        frame->setOutlined(row.style & style::Outlined);
         // The caption sits on the frame's top edge, as frames have always
         // looked, rather than above it.
         frame->setStyleSheet(QStringLiteral(

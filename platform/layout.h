@@ -33,6 +33,7 @@ enum : unsigned {
     Clickable = 1u << 7,     // label or picture used as a button
     NoBorder = 1u << 8,      // picture box or text box without a border
     SolidFill = 1u << 9,     // drawing surface: shapes are filled with the fill colour
+    Outlined = 1u << 10,     // label, frame: text ringed with a thin outline that stands out against its colour
 };
 }
 

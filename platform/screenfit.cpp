@@ -74,16 +74,16 @@ void ScreenFit::setScale(double scale) {
 Form* ScreenFit::current() const { return m_current && m_current->isVisible() ? m_current.data() : nullptr; }
 
 QMargins ScreenFit::frameFor(const Form* form) const {
-    // A shown window has its frame; one not shown yet will most likely get
-    // the frame the windows before it had.
-    if (form->isVisible())
+    // A shown window has its frame; one not shown yet, or one coming out of
+    // full screen, will most likely get the frame the windows before it had.
+    if (form->isVisible() && !(form->windowState() & Qt::WindowFullScreen))
         return frameOf(form);
     return m_frame.value_or(screenfit::kAssumedFrame);
 }
 
-double ScreenFit::scaleFor(const Form* form, const QRect& available) const {
+double ScreenFit::scaleFor(const Form* form, const QRect& available, const QMargins& frame) const {
     // A window larger than its screen would be partly out of reach.
-    const double fits = screenfit::fittedScale(available.size(), form->designSize(), frameFor(form), 1.0);
+    const double fits = screenfit::fittedScale(available.size(), form->designSize(), frame, 1.0);
     return std::min(m_scale, fits);
 }
 
@@ -94,16 +94,18 @@ QScreen* ScreenFit::screen() const {
 
 void ScreenFit::place(Form* form) {
     m_placing = true;
+    // The frame is taken while the window is still in the state it was in.
+    const QMargins frame = frameFor(form);
     form->setWindowState(form->windowState() & ~(Qt::WindowFullScreen | Qt::WindowMaximized));
     QScreen* screen = this->screen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const double scale = scaleFor(form, area);
+    const double scale = scaleFor(form, area, frame);
     const QSize size = sizeAt(form, scale);
     m_given.insert(form, size);
     form->setGivenScale(scale);
     form->resize(size);
     // Centred where the window before was, and wholly on the screen.
-    QRect outer = QRect(QPoint(), size).marginsAdded(frameFor(form));
+    QRect outer = QRect(QPoint(), size).marginsAdded(frame);
     outer.moveCenter(m_hasCentre ? m_centre : area.center());
     outer.moveLeft(std::max(area.left(), std::min(outer.left(), area.right() + 1 - outer.width())));
     outer.moveTop(std::max(area.top(), std::min(outer.top(), area.bottom() + 1 - outer.height())));
@@ -137,9 +139,14 @@ void ScreenFit::show(Form* form) {
 
 void ScreenFit::setFullScreen(bool on) {
     Form* form = current();
-    if (form && on && !m_fullScreen) {
+    const bool entering = on && !m_fullScreen;
+    if (form && entering && !(form->windowState() & Qt::WindowFullScreen)) {
         m_centre = form->frameGeometry().center();
         m_hasCentre = true;
+        m_frame = frameOf(form);
+        m_beforeFullScreen = form->geometry();
+    } else if (entering) {
+        m_beforeFullScreen = QRect();
     }
     m_fullScreen = on;
     if (!form)
@@ -148,6 +155,13 @@ void ScreenFit::setFullScreen(bool on) {
         form->showFullScreen();
     } else {
         place(form);
+        // The window that went full screen comes back to exactly where it
+        // was. Its client area is given, not its frame: while the window
+        // manager has not yet put the frame back, the frame Qt knows is the
+        // full screen's empty one, and a position worked out from it would
+        // move the window by the height of its title bar.
+        if (form->size() == m_beforeFullScreen.size())
+            form->setGeometry(m_beforeFullScreen);
         form->show();
     }
     // What was made ahead for the window's other size is made again.

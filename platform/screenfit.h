@@ -89,7 +89,7 @@ private:
     QScreen* screen() const;
     // The scale `form` opens at: the program's, or less where the form would
     // not fit on its screen.
-    double scaleFor(const Form* form, const QRect& available) const;
+    double scaleFor(const Form* form, const QRect& available, const QMargins& frame) const;
     QMargins frameFor(const Form* form) const;
     void place(Form* form);
     void zoomTo(double scale);
@@ -104,6 +104,9 @@ private:
     QPoint m_centre;  // where the last window was, in screen coordinates
     bool m_hasCentre = false;
     std::optional<QMargins> m_frame;  // the frame of the windows shown so far
+    // Where the window's client area was when it went full screen, to come
+    // back to exactly there.
+    QRect m_beforeFullScreen;
     QPointer<Form> m_current;
     QHash<const Form*, QSize> m_given;  // the size each form was last given
 };

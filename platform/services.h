@@ -4,17 +4,25 @@
 #include <functional>
 #include <memory>
 
+#include "platform/fonts.h"
+
 class QWidget;
 class RandomSource;
 class SoundBackend;
 class Speech;
+
+// The face of a message box's text and button, at its window's scale: the
+// face of the windows' own buttons.
+inline constexpr FontSpec kMessageFace{"华文中宋", 12, true};
 
 // The outside services every window leans on. The program uses the real ones;
 // a test swaps in its own to script the random values, record the sound
 // commands and message boxes, and drive timers by hand.
 struct Services {
     RandomSource* random = nullptr;
-    // Shows a modal message box with one OK button and returns when it closes.
+    // Shows a modal message box with one OK button ("确定") and returns when
+    // it closes: its texts in kMessageFace at the scale of `parent`'s
+    // window, centred on it.
     std::function<void(QWidget* parent, const QString& text, const QString& title)> messageBox;
     // Makes the engine behind one window's sound player.
     std::function<std::unique_ptr<SoundBackend>()> makeSoundBackend;

@@ -14,7 +14,7 @@ constexpr ControlRow kMathfirstLayout[] = {
     {.name = "Flash1", .kind = Kind::Animation, .left = 5280, .top = -120, .width = 615, .height = 5055},
     {.name = "Label2", .kind = Kind::Label, .left = 1200, .top = 2520, .width = 3495, .height = 975,
      .font = {typeface::Song18}, .fore = 0x00FF80FF,
-     .style = style::Transparent | style::Center | style::Clickable},
+     .style = style::Transparent | style::Center | style::Clickable | style::Outlined},
     {.name = "Label3", .kind = Kind::Label, .caption = "退出", .left = 120, .top = 4440, .width = 735, .height = 375,
      .font = typeface::Song14, .fore = 0x0000FF00,
      .style = style::Transparent | style::Center | style::Clickable},

@@ -1,6 +1,8 @@
-// The open sea at dusk: a dark blue sky over a band of pale clouds, one small
-// boat far off on the horizon, the water rippling towards the front where the
-// waves break; and the rowing boat that sails on it, bow to the left.
+// The open sea at dusk: a dark blue sky over a band of pale clouds, the water
+// rippling towards the front where the waves break; and the rowing boat that
+// sails on it, bow to the left, near or further off. The boats are pictures
+// of their own, never part of the sea: every boat a child sees is one the
+// window counts.
 //
 // The sea is the window's whole background, so it is built from cheap
 // operations: gradients, and wave marks that are short strokes of one opaque
@@ -238,32 +240,11 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     }
 }
 
-// The far boat: a few pixels of dark hull and rower on the horizon line.
-void farBoat(QPainter& p, QPointF at) {
-    PainterScope scope(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x1c, 0x1e, 0x2c));
-    QPainterPath hull(at + QPointF(-9, -2.2));
-    hull.lineTo(at + QPointF(9, -2.0));
-    hull.quadTo(at + QPointF(6, 0.6), at + QPointF(3, 0.6));
-    hull.lineTo(at + QPointF(-5, 0.6));
-    hull.closeSubpath();
-    p.drawPath(hull);
-    p.drawEllipse(at + QPointF(0.5, -5.8), 1.2, 1.3);
-    p.drawRect(QRectF(at + QPointF(-0.4, -4.8), QSizeF(1.8, 3)));
-    p.setPen(QPen(QColor(0x1c, 0x1e, 0x2c), 0.5));
-    p.drawLine(at + QPointF(-5, 1.4), at + QPointF(4, -3.6));
-    // A glint of the sky on the water beside it.
-    p.setPen(QPen(QColor(0xe8, 0xe6, 0xdc), 0.6));
-    p.drawLine(at + QPointF(-12, 1.6), at + QPointF(-6, 1.6));
-}
-
 void paintSea(QPainter& p) {
     sky(p);
     clouds(p);
     water(p);
     ripples(p);
-    farBoat(p, QPointF(456, kHorizon - 0.6));
     breakingWave(p, 334, 30, 11u);
     breakingWave(p, 362, 30, 23u);
     breakingWave(p, 388, 22, 37u);

@@ -24,6 +24,8 @@ constexpr std::array kWordProblemArtworks{
     Artwork{"book.bag", 70, 82, schoolBag},
     Artwork{"boat.sea", 600, 398, openSea},
     Artwork{"boat.rowing", 90, 54, rowingBoat},
+    // The same boat further off, two thirds of its size.
+    Artwork{"boat.far", 60, 36, rowingBoat},
     Artwork{"count3.lake", 640, 480, mountainLake},
     Artwork{"count3.duck", 50, 25, toyDuck},
 };

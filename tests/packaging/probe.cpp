@@ -5,10 +5,14 @@
 // with this library in FOLDER/generic/. It watches the program from inside
 // without being part of it: once a top-level window has painted, it prints
 // "shown NAME", then "movie CONTROL FILE valid|invalid" for every animation
-// the window shows, and the program goes on running.
+// the window shows, and the program goes on running. A message box is
+// reported as "box TITLE", "text PIXELS" (the size of its text) and "button
+// TEXT" for each of its buttons.
 #include <QApplication>
 #include <QGenericPlugin>
 #include <QLabel>
+#include <QMessageBox>
+#include <QAbstractButton>
 #include <QMovie>
 #include <QPointer>
 #include <QSet>
@@ -22,6 +26,12 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             auto* widget = qobject_cast<QWidget*>(watched);
+            if (auto* box = qobject_cast<QMessageBox*>(watched); box && !m_boxes.contains(box)) {
+                m_boxes.insert(box);
+                QMetaObject::invokeMethod(
+                    this, [box = QPointer<QMessageBox>(box)] { if (box) reportBox(box); }, Qt::QueuedConnection);
+                return false;
+            }
             if (widget && widget->isWindow() && !m_reported.contains(widget->objectName())) {
                 m_reported.insert(widget->objectName());
                 // Reported after the paint has finished and the window's
@@ -44,7 +54,16 @@ private:
         std::fflush(stdout);
     }
 
+    static void reportBox(QMessageBox* box) {
+        std::printf("box %s\n", qPrintable(box->windowTitle()));
+        std::printf("text %d\n", box->font().pixelSize());
+        for (const QAbstractButton* button : box->buttons())
+            std::printf("button %s\n", qPrintable(button->text()));
+        std::fflush(stdout);
+    }
+
     QSet<QString> m_reported;
+    QSet<QMessageBox*> m_boxes;
 };
 
 }  // namespace

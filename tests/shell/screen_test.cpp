@@ -14,6 +14,7 @@
 #include "harness.h"
 #include "shell/largestwindow.h"
 #include "platform/services.h"
+#include "platform/twips.h"
 #include "xserver.h"
 
 namespace {
@@ -32,7 +33,9 @@ void end(QProcess& process) {
 // program on it; everything ends with the object.
 class Desktop {
 public:
-    explicit Desktop(QSize screen) {
+    // With `probe`, the program has the tests' probe loaded into it, which
+    // reports on its standard output what it shows (see output()).
+    explicit Desktop(QSize screen, bool probe = false) {
         const QString display = startXvfb(m_server, screen, 70);
         m_env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_SCALE_FACTOR"})
@@ -47,7 +50,12 @@ public:
         // The window manager has taken over once it names itself on the root.
         for (int i = 0; i < 100 && !run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); ++i)
             QTest::qWait(100);
-        m_program.setProcessEnvironment(m_env);
+        QProcessEnvironment programEnv = m_env;
+        if (probe) {
+            programEnv.insert("QT_PLUGIN_PATH", programfiles::folder() + "/tests/probe");
+            programEnv.insert("QT_QPA_GENERIC_PLUGINS", "suanyuanprobe");
+        }
+        m_program.setProcessEnvironment(programEnv);
         m_program.start(programfiles::folder() + "/suanyuan", {});
         m_program.waitForStarted();
     }
@@ -66,6 +74,16 @@ public:
         return QString::fromLocal8Bit(p.readAllStandardOutput());
     }
     QString xdotool(const QStringList& arguments) const { return run("xdotool", arguments); }
+
+    // What the program has written on its standard output so far, waiting
+    // up to `ms` for a line `line` to be among it.
+    QStringList output(const QString& line, int ms = 15000) {
+        for (int waited = 0; waited < ms && !m_output.contains(line); waited += 100) {
+            QTest::qWait(100);
+            m_output += QString::fromLocal8Bit(m_program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        }
+        return m_output;
+    }
 
     // The visible window titled `title`, waiting up to `ms` for it to be shown.
     QString window(const QString& title, int ms = 15000) const {
@@ -131,6 +149,7 @@ private:
     QTemporaryDir m_home;
     QProcessEnvironment m_env;
     QProcess m_server, m_manager, m_program;
+    QStringList m_output;
 };
 
 QSize at(QSize design, double scale) {
@@ -207,4 +226,67 @@ TEST(RealScreen, WindowsFitTheScreenAndCarryTheChildsSizeAndFullScreen) {
         EXPECT_TRUE(near(fit.size(), at(math, fitted))) << fit.width() << "x" << fit.height();
         EXPECT_TRUE(QRect(QPoint(), screen).contains(fit));
     }
+}
+
+// F11 then Esc brings the window back exactly where it was, however often;
+// the help box speaks the program's language at the program's size.
+TEST(RealScreen, FullScreenAndBackLeavesTheWindowWhereItWasAndTheHelpBoxSaysQueDing) {
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            GTEST_SKIP() << tool << " is not installed; this test needs an X server with a window manager "
+                         << "(apt-get install xvfb openbox xdotool x11-utils)";
+    Harness h;
+    auto design = [&h](const char* name) {
+        const QSize size = h.open(name)->designSize();
+        h.forms.hide(name);
+        return size;
+    };
+    const QSize first = design("mathfirst"), main = design("mathmain"), formula = design("formula"),
+                math = design("math");
+    const QRect help = h.open("math")->designRect("Command1");  // 帮助
+    ASSERT_EQ(h.text(h.form("math"), "Command1"), QString("帮助"));
+    const QSize screen(1366, 768);
+    const double fitted = screenfit::fittedScale(screen, kLargestWindow);
+    Desktop desktop(screen, true);
+    const QString start = desktop.window("小学生学习辅导软件");
+    ASSERT_FALSE(start.isEmpty());
+    const auto sized = [](QSize size) { return [size](QRect r) { return near(r.size(), size); }; };
+    const auto covers = [screen](QRect r) { return r == QRect(QPoint(), screen); };
+    const QRect before = desktop.geometry(start, sized(at(first, fitted)));
+    ASSERT_TRUE(near(before.size(), at(first, fitted)));
+    // A key the window manager let fall on a busy machine is sent again;
+    // where F11 has not taken the window full screen it has not arrived.
+    const auto press = [&](const char* keys, const std::function<bool(QRect)>& done) {
+        desktop.key(start, keys);
+        QRect now = desktop.geometry(start, done);
+        if (!done(now)) {
+            desktop.key(start, keys);
+            now = desktop.geometry(start, done);
+        }
+        return now;
+    };
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(press("F11", covers), QRect(QPoint(), screen));
+        EXPECT_EQ(press("Escape", [before](QRect r) { return r == before; }), before);
+    }
+
+    // The way to a drill, and its help.
+    const QString menu = desktop.clickOpening(start, inLayout(first, before.size(), {196, 200}), "童趣算苑");
+    ASSERT_FALSE(menu.isEmpty());
+    const QSize menuSize = desktop.geometry(menu, sized(at(main, fitted))).size();
+    const QString sub = desktop.clickOpening(menu, inLayout(main, menuSize, {68, 88}), "加减乘除");
+    ASSERT_FALSE(sub.isEmpty());
+    const QSize subSize = desktop.geometry(sub, sized(at(formula, fitted))).size();
+    const QString drill = desktop.clickOpening(sub, inLayout(formula, subSize, {80, 40}), "100以内的加减乘除");
+    ASSERT_FALSE(drill.isEmpty());
+    const QRect drillArea = desktop.geometry(drill, sized(at(math, fitted)));
+    desktop.click(drill, inLayout(math, drillArea.size(), QRectF(help).center() / twips::kPerPixel));
+    const QStringList report = desktop.output("button 确定");
+    EXPECT_TRUE(report.contains("button 确定")) << report.join(" | ").toStdString();
+    EXPECT_FALSE(report.contains("button OK"));
+    // Its text is set at the program's scale, not at a fixed small size.
+    const auto text = std::find_if(report.begin(), report.end(), [](const QString& l) { return l.startsWith("text "); });
+    ASSERT_NE(text, report.end());
+    EXPECT_GE(text->mid(5).toInt(), int(16 * fitted * 0.9));
 }

@@ -3,6 +3,7 @@
 
 #include "harness.h"
 #include "platform/pictures.h"
+#include "platform/twips.h"
 #include "questions/random.h"
 #include "platform/services.h"
 
@@ -19,7 +20,52 @@ QList<int> lefts(Form* form) {
     return at;
 }
 
-QList<int> startLefts() { return {720, 720, 2280, 2400, 4080, 6240, 7440, 6240}; }
+// The part of a picture that is not see-through, in its own pixels.
+QRect drawnPart(const QImage& picture) {
+    QRect part;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) >= 64)
+                part |= QRect(x, y, 1, 1);
+    return part;
+}
+
+// Every boat a child sees in the window, as the rectangle of what is drawn
+// of it within the window: the boats of the layout that are shown, and the
+// boats drawn on the window itself.
+QList<QRect> boatsSeen(Form* form) {
+    const double scale = form->scale();
+    QList<QRect> seen;
+    auto add = [&](QRect r) {
+        r &= form->rect();
+        if (r.width() > 1 && r.height() > 1)
+            seen << r;
+    };
+    for (const char* name : {"boat1", "boat2", "boat3", "boat4", "boat5", "Image3", "Image5", "Image6"}) {
+        ImageBox* boat = form->image(name);
+        if (boat->isVisible())
+            add(drawnPart(pictures::pixmap(boat->picture(), scale).toImage()).translated(boat->pos()));
+    }
+    const QPointF origin((form->width() - form->designSize().width() * scale) / 2,
+                         (form->height() - form->designSize().height() * scale) / 2);
+    for (const DrawOp& op : form->canvas().ops())
+        if (op.type == DrawOp::Type::Picture && op.picture.startsWith("boat."))
+            add(drawnPart(pictures::pixmap(op.picture, scale).toImage())
+                    .translated((origin + QPointF(op.x1, op.y1) * scale / twips::kPerPixel).toPoint()));
+    return seen;
+}
+
+// Pairs of boats whose drawn rectangles overlap, as "i,j".
+QStringList overlapping(const QList<QRect>& boats) {
+    QStringList pairs;
+    for (qsizetype i = 0; i < boats.size(); ++i)
+        for (qsizetype j = i + 1; j < boats.size(); ++j)
+            if (boats[i].intersects(boats[j]))
+                pairs << QString("%1,%2").arg(i).arg(j);
+    return pairs;
+}
+
+QList<int> startLefts() { return {720, 720, 2280, 2400, 4080, 6240, 7560, 6240}; }
 
 }  // namespace
 
@@ -42,7 +88,7 @@ TEST_F(BoatWindow, LayoutAndQuestion) {
     EXPECT_EQ(win->windowTitle(), QString("剩下几只船？"));
     EXPECT_EQ(h.text(win, "Label1"), QString("原来有9只船，开走了3只船，还剩几只船？"));
     EXPECT_EQ(win->designRect("output"), QRect(5760, 600, 615, 495));
-    EXPECT_EQ(win->designRect("boat4"), QRect(2400, 3600, 1350, 810));
+    EXPECT_EQ(win->designRect("boat4"), QRect(2400, 4060, 1350, 810));
     EXPECT_EQ(win->image("Image5")->picture(), QString("boat.rowing"));
     EXPECT_EQ(win->timer("Timer1")->interval(), 20);
     EXPECT_EQ(lefts(win), startLefts());
@@ -93,6 +139,65 @@ TEST(BoatPicture, ItsLastTwoPixelsOnTheRightAreEmpty) {
                 strongest = std::max(strongest, qAlpha(boat.pixel(x, y)));
         EXPECT_EQ(strongest, 0) << scale;
     }
+}
+
+// What a child counts is the answer: nine boats at first, every one of them
+// at least half as tall as a near boat and none over another, and after the
+// sail as many boats as the answer, at the design size, at the scale that
+// fits a 1920x1080 screen and full screen on it, where the sea goes on
+// beside the layout.
+TEST(BoatWindowCounting, EveryBoatCanBeCountedAndTheCountIsTheAnswer) {
+    struct Size {
+        const char* name;
+        double scale;
+        QSize window;  // empty: the layout's size at the scale
+    };
+    const Size sizes[] = {{"design", 1.0, {}}, {"fit", 1.84, {}}, {"full", 1.84, {1920, 1080}}};
+    for (const Size& size : sizes) {
+        for (int leaving = 1; leaving <= 5; ++leaving) {
+            SCOPED_TRACE(QString("%1, %2 leaving").arg(size.name).arg(leaving).toStdString());
+            Harness h;
+            h.forms.screen().setScale(size.scale);
+            h.random.script({rndFor(leaving, 5, 1)});
+            Form* win = h.open("boat");
+            if (!size.window.isEmpty())
+                win->resize(size.window);
+            QCoreApplication::processEvents();
+            const int nearHeight = drawnPart(pictures::pixmap("boat.rowing", win->scale()).toImage()).height();
+            const QList<QRect> before = boatsSeen(win);
+            EXPECT_EQ(before.size(), 9);
+            for (const QRect& boat : before)
+                EXPECT_GE(boat.height() * 2, nearHeight) << boat.height() << " of " << nearHeight;
+            EXPECT_EQ(overlapping(before), QStringList());
+            // No boat sails over another, and once the sail is over the
+            // boats a child sees are the answer.
+            for (int tick = 0; tick < 400; ++tick) {
+                win->timer("Timer1")->tick();
+                if (tick % 10 == 0) {
+                    EXPECT_EQ(overlapping(boatsSeen(win)), QStringList()) << tick;
+                }
+            }
+            EXPECT_EQ(boatsSeen(win).size(), 9 - leaving);
+            h.answer(win, "output", QString::number(boatsSeen(win).size()));
+            EXPECT_EQ(h.text(win, "Label2"), QString("第1题对了，你真棒！"));
+        }
+    }
+}
+
+// Boats that sailed out of the window sail on out of the sea that a larger
+// window, full screen, shows beside the layout.
+TEST_F(BoatWindow, GoingFullScreenAfterTheSailTheBoatsSailOutOfTheMargin) {
+    openWith(3);
+    ticks(200);
+    EXPECT_EQ(win->designRect("boat5").left(), -1320);
+    win->resize(1920, 1080);
+    ticks(400);
+    // Of its picture no more than the empty strip on its right is left inside.
+    const QRect at = win->image("boat5")->geometry();
+    EXPECT_LE(at.x() + at.width() - 2 * win->scale(), 1.0);
+    EXPECT_LT(win->designRect("boat5").left(), -1320);
+    h.answer(win, "output", "6");
+    EXPECT_EQ(h.text(win, "Label2"), QString("第1题对了，你真棒！"));
 }
 
 TEST_F(BoatWindow, AnswersWhileSailingAndExactText) {
@@ -177,5 +282,5 @@ TEST(BoatWindowTimer, SailsOnItsOwnAlsoWhileHidden) {
     h.click(win, "Command2");
     EXPECT_FALSE(win->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return win->designRect("boat5").left() == -1320; }, 20000));
-    EXPECT_EQ(lefts(win), (QList<int>{-4680, -4680, -3120, -3000, -1320, 6240, 7440, 6240}));
+    EXPECT_EQ(lefts(win), (QList<int>{-4680, -4680, -3120, -3000, -1320, 6240, 7560, 6240}));
 }
