@@ -139,7 +139,7 @@ private:
         }
         setCaption(QStringLiteral("Label10"), m_question.taskLine());
         // Without questions the window says why; no card counts.
-        setFeedback({});
+        startQuestion();
         if (index == 0)
             showNoQuestions(*this, QString::fromUtf8(conventions().feedback), m_file, m_table.status());
     }

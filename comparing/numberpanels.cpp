@@ -94,7 +94,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
+        startQuestion();
         for (int k = 0; k < m_setup.numbers; ++k)
             pictureBox(m_setup.panels[k])->canvas().cls();
         m_numbers = m_setup.draw(*services().random);

@@ -87,7 +87,7 @@ private:
             setCaption(lowerBox(k), {});
         }
         // Without questions the window says why, and nothing can be picked up.
-        setFeedback({});
+        startQuestion();
         if (m_index == 0)
             showNoQuestions(*this, QStringLiteral("Label2"), kFile, m_table.status());
     }

@@ -1,6 +1,5 @@
 #include "drills/fruitgroups.h"
 
-#include <QLineEdit>
 #include <span>
 
 #include "exercise/exercise.h"
@@ -117,9 +116,7 @@ protected:
 
 private:
     void newQuestion() final {
-        setFeedback({});
-        textBox("output")->clear();
-        setFocusTo("output");
+        startQuestion();
         canvas().cls();
         m_groups = drawFruitGroups(*services().random);
         pose();
@@ -156,7 +153,6 @@ public:
 
 private:
     void pose() override {
-        openQuestion();
         setCaption("Label1", sharingSentence(groups()));
     }
 };

@@ -77,11 +77,8 @@ private:
     }
 
     void newQuestion() override {
-        openQuestion();
-        setFeedback({});
+        startQuestion();
         setShown("Image1", false);
-        textBox("output")->clear();
-        setFocusTo("output");
         const ArithmeticQuestion q = poseArithmetic(m_operation, m_rangeCode, *services().random);
         setCaption("label1", q.text);
         if (q.divisionSign)

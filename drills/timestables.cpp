@@ -1,6 +1,5 @@
 #include "drills/timestables.h"
 
-#include <QLineEdit>
 #include <QRadioButton>
 #include <span>
 
@@ -145,8 +144,7 @@ private:
     }
 
     void newQuestion() override {
-        setFeedback({});
-        textBox("output")->clear();
+        startQuestion();
         if (m_stepToNext)
             m_factors.step(option("Option1")->isChecked(), *services().random);
         m_stepToNext = true;
@@ -155,7 +153,6 @@ private:
         const TimesTableQuestion q = timesTableQuestion(m_kind, m_factors.first, m_factors.second);
         setCaption("Label1", q.text);
         m_answer = q.answer;
-        setFocusTo("output");
     }
 
     const TimesTable m_kind;

@@ -1,5 +1,4 @@
 // `count2`: count 1 to 10 ducks floating at fixed places on a river.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -64,13 +63,10 @@ private:
         // No duck of the last question may stay on the water.
         for (int k = 1; k <= kDucks; ++k)
             setShown(duckName(k), false);
-        setFeedback({});
-        openQuestion();
-        textBox("output")->clear();
+        startQuestion();
         m_answer = services().random->draw(kDucks, 1);
         for (int k = 1; k <= m_answer; ++k)
             setShown(duckName(k), true);
-        setFocusTo("output");
     }
 
     int m_answer = 0;

@@ -1,6 +1,5 @@
 // `digit2`: a two-digit number split into tens and ones, shown as bars of
 // squares: a full bar for each ten, the ones in the last bar.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -65,10 +64,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
-        textBox("output1")->clear();
-        textBox("output2")->clear();
-        setFocusTo("output1");
+        startQuestion();
         for (int n = 1; n <= kBars; ++n)
             pictureBox(barName(n))->canvas().cls();
         m_tens = services().random->draw(9, 1);

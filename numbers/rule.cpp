@@ -1,6 +1,5 @@
 // `rule`: four rows of fruit, each row longer than the one above by the same
 // number of fruits; the child says by how many.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr FormRow kForm{.name = "rule", .caption = "找规律", .width = 7980, .height = 5655,
                         .back = palette::CaptionText, .fore = palette::Black};
-
 
 // The hidden images hold the fruit pictures, one per row.
 constexpr ControlRow fruit(const char* name, const char* picture, int top, int width, int height) {
@@ -53,10 +51,8 @@ public:
 
 private:
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         canvas().cls();
-        setFeedback({});
-        textBox("output")->clear();
         m_step = services().random->draw(3, 1);
         // Fruits of a row touch, each a picture's width from the last, and
         // each row starts where the one above ends.
@@ -70,7 +66,6 @@ private:
                 canvas().paintPicture(picture, kRowLeft + size.width() * i, top);
             top += size.height();
         }
-        setFocusTo("output");
     }
 
     int m_step = 1;

@@ -3,8 +3,6 @@
 // houses and gives the numbers of the upper three.
 #include "numbers/sequences.h"
 
-#include <QLineEdit>
-
 #include "exercise/matching.h"
 #include "exercise/style.h"
 #include "numbers/star.h"
@@ -67,16 +65,12 @@ public:
 
 private:
     void newQuestion() override {
+        startQuestion();
         hideStar();
-        textBox("input2")->clear();
-        textBox("input4")->clear();
-        textBox("input5")->clear();
-        setFeedback({});
         m_run = drawCountingRun(*services().random);
         // The given boxes are ordinary boxes; nothing reads them back.
         setCaption("input1", numtext::plain(m_run.at(0)));
         setCaption("input3", numtext::plain(m_run.at(2)));
-        setFocusTo("input2");
     }
 
     NumberRun m_run;
@@ -135,12 +129,8 @@ public:
 
 private:
     void newQuestion() override {
+        startQuestion();
         canvas().cls();
-        textBox("input1")->clear();
-        textBox("input2")->clear();
-        textBox("input3")->clear();
-        setFocusTo("input1");
-        setFeedback({});
         m_run = drawHouseNumbers(*services().random);
         paintHouses();
     }

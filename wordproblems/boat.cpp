@@ -1,7 +1,6 @@
 // `boat`: nine boats on the sea, one of them far off on the horizon; one to
 // five of them row off to the left while the child works out how many stay.
 
-#include <QLineEdit>
 #include <array>
 #include <span>
 
@@ -78,15 +77,12 @@ private:
     }
 
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         timer("Timer1")->startRun();
-        setFeedback({});
-        textBox("output")->clear();
         for (std::size_t k = 0; k < kBoats.size(); ++k)
             moveControl(kBoats[k], m_startLeft[k], designRect(kBoats[k]).top());
         m_leaveCount = services().random->draw(5, 1);
         setCaption("Label1", QStringLiteral("原来有9只船，开走了%1只船，还剩几只船？").arg(m_leaveCount));
-        setFocusTo("output");
     }
 
     void sailBoats() {

@@ -1,6 +1,5 @@
 #include "wordproblems/book.h"
 
-#include <QLineEdit>
 #include <array>
 
 #include "exercise/exercise.h"
@@ -87,9 +86,7 @@ private:
         for (const char* name : kBooks)
             setShown(name, true);
         setCaption("Label1", books::problemText(m_booksTaken));
-        setFeedback({});
-        textBox("output")->clear();
-        setFocusTo("output");
+        startQuestion();
     }
 
     void putBookInBag() {

@@ -60,7 +60,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
+        startQuestion();
         m_classes = drawClassSizes(*services().random);
         chart("MSChart1")->setData(QList<double>(m_classes.sizes.begin(), m_classes.sizes.end()));
     }

@@ -1,7 +1,6 @@
 // `count3`: five ducks are on the mountain lake; one to five more swim in
 // from the left, and the child says how many there are now.
 
-#include <QLineEdit>
 #include <array>
 #include <span>
 
@@ -79,10 +78,8 @@ private:
     // new visit never shows the last visit's praise, nor judges its answer
     // against the new question.
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         timer("Timer1")->startRun();
-        setFeedback({});
-        textBox("output")->clear();
         for (const char* name : kSwimmers) {
             moveControl(name, 0, designRect(name).top());
             setShown(name, false);
@@ -90,7 +87,6 @@ private:
         m_newDucks = services().random->draw(5, 1);
         for (const char* name : movers(kSwimmers, kArriving, m_newDucks))
             setShown(name, true);
-        setFocusTo("output");
     }
 
     // Hidden ducks swim too, so every duck is always where the swim is.

@@ -1,6 +1,3 @@
-
-#include <QLineEdit>
-
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
@@ -98,11 +95,9 @@ protected:
     }
 
     void clearQuestion() {
-        openQuestion();
+        startQuestion();
         pictureBox("Picture1")->canvas().cls();
         pictureBox("Picture2")->canvas().cls();
-        setFeedback({});
-        textBox("output")->clear();
     }
 
 private:
@@ -122,7 +117,6 @@ private:
         m_flowers2 = services().random->draw(10, 1);
         showFlowers("Picture1", "Image1", m_flowers1);
         showFlowers("Picture2", "Image1", m_flowers2);
-        setFocusTo("output");
     }
 
     int m_flowers1 = 0;
@@ -134,7 +128,7 @@ private:
 class LackWindow : public FlowerWindow {
 public:
     LackWindow() : FlowerWindow(kLackForm, kLackLayout, Order::CountFirst) {
-        onEnter("output", [this] { checkAnswer(); });
+        answerBox("output", matching::exactText, [this] { return missing(); });
     }
 
 private:
@@ -144,21 +138,12 @@ private:
         clearQuestion();
         m_flowersHere = services().random->draw(10, 1);
         showFlowers("Picture1", "pic", m_flowersHere);
-        setFocusTo("output");
     }
 
-    void checkAnswer() {
-        if (!isAnswerOpen())
-            return;
-        const int missing = kAllFlowers - m_flowersHere;
-        if (!matching::exactText(textBox("output")->text(), missing)) {
-            wrongAnswer();
-            return;
-        }
-        // The missing flowers come out, in violet, before the praise.
-        showFlowers("Picture2", "Image1", missing);
-        rightAnswer();
-    }
+    int missing() const { return kAllFlowers - m_flowersHere; }
+
+    // The missing flowers come out, in violet, with the praise.
+    void rewarded(bool) override { showFlowers("Picture2", "Image1", missing()); }
 
     int m_flowersHere = 0;
     // How many there are in all stands above the pictures.

@@ -1,6 +1,3 @@
-
-#include <QLineEdit>
-
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
@@ -72,19 +69,16 @@ private:
     static constexpr int kPerRow = 3;
 
     void newQuestion() override {
+        startQuestion();
         pictureBox("Picture1")->canvas().cls();
         pictureBox("Picture2")->canvas().cls();
-        openQuestion();
         m_heartsLeft = m_heartsAtStart = services().random->draw(10, 1);
         setCaption("Label6", numtext::plain(m_heartsLeft));
         Canvas& left = pictureBox("Picture1")->canvas();
         stamps::printCount(left, m_heartsLeft, countPlace());
         paintHearts(left, m_heartsLeft);
         m_heartsMoved = 0;
-        setFeedback({});
         setCaption("Label5", {});
-        textBox("output")->clear();
-        setFocusTo("output");
     }
 
     void moveOneHeart() {
