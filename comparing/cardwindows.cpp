@@ -19,10 +19,9 @@ namespace {
 
 // The cards' own colours, which every new colouring question restores.
 constexpr std::array<std::uint32_t, cards::kCount> kCardColours{
-    0x00FFFFC0, 0x00C0FFFF, 0x00C0FFC0, 0x00C0FFFF, 0x00FFC0C0, 0x00FFC0FF, 0x00C0C0FF, 0x00C0FFC0, 0x00C0E0FF,
+    palette::LightCyan, palette::LightYellow, palette::LightGreen, palette::LightYellow, palette::LightBlue,
+    palette::Pink, palette::LightRed, palette::LightGreen, palette::Peach,
 };
-// The task line's deep orange, stronger than the palette's light orange.
-constexpr std::uint32_t kTaskOrange = 0x000080FF;
 
 // Card k (1..9) of the square whose top-left card stands at (left, top): 735
 // twips square, 720 apart, so that neighbours overlap by a hairline.
@@ -34,7 +33,7 @@ constexpr ControlRow card(const char* name, const char* caption, int k, int left
 
 constexpr ControlRow taskLine(int left) {
     return {.name = "Label10", .kind = Kind::Label, .left = left, .top = 240, .width = 5055, .height = 615,
-            .font = typeface::Song18, .fore = kTaskOrange, .style = style::Transparent | style::Center};
+            .font = typeface::Song18, .fore = palette::DeepOrange, .style = style::Transparent | style::Center};
 }
 
 constexpr ControlRow feedbackLine(int left) {

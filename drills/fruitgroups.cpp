@@ -60,7 +60,7 @@ constexpr ControlRow kMultiply2Layout[] = {
      .width = 6495, .height = 735, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred},
     rows::answerBox("output", 1680, 4080, 2535, 615, typeface::Sans24, palette::DarkGreen),
     rows::feedbackLabel("Label2", 360, 5040, 5175, 615, typeface::Song22),
-    rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, 0x00FFC0FF),
+    rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, palette::Pink),
     rows::graphicalButton("Command2", "退出", 5880, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 120, 5040, 1290, 810),
     store("Image2", "fruit.oranges", 1560, 5040, 900, 825),
@@ -78,7 +78,7 @@ constexpr ControlRow kDevide2Layout[] = {
     // enough to leave the first line readable above it.
     rows::answerBox("output", 5400, 600, 615, 495, typeface::Sans18, palette::DarkGreen),
     rows::feedbackLabel("Label2", 240, 4800, 5175, 615, typeface::Song22),
-    rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, 0x00C0FFC0),
+    rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, palette::LightGreen),
     rows::graphicalButton("Command2", "退出", 5760, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 0, 4800, 1290, 810),
     store("Image2", "fruit.oranges", 1440, 4800, 900, 825),

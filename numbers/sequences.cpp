@@ -105,9 +105,9 @@ constexpr ControlRow kRule2Layout[] = {
     houseBox("input3", 5880),
     rows::feedbackLabel("Label2", 1200, 4920, 4695, 615),
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6240, .top = 4560, .width = 1095,
-     .height = 495, .font = typeface::Song15, .back = 0x00C0FFC0, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = palette::LightGreen, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6240, .top = 5280, .width = 1095,
-     .height = 495, .font = typeface::Song15, .back = 0x00C0FFFF, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = palette::LightYellow, .style = style::Graphical},
     // The source of the painted houses, never shown itself.
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 4800, .width = 1425, .height = 900,
      .style = style::Hidden, .picture = "numbers.house"},

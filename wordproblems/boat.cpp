@@ -16,10 +16,9 @@ namespace {
 
 constexpr FormRow kForm{"boat", "剩下几只船？", 9000, 5940, colors::Unset, "boat.sea"};
 
-constexpr std::uint32_t kLightBlue = 0x00FFC0C0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return rows::graphicalButton(name, caption, 7560, top, 1095, 375, kLightBlue);
+    return rows::graphicalButton(name, caption, 7560, top, 1095, 375, palette::LightBlue);
 }
 
 constexpr ControlRow boat(const char* name, int left, int top) {
@@ -31,7 +30,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 1800, .top = 360, .width = 3855, .height = 975,
      .font = typeface::Song18, .fore = palette::Yellow,
      .style = style::Transparent | style::Center | style::WordWrap},
-    rows::answerBox("output", 5760, 600, 615, 495, typeface::Sans18, palette::Blue, kLightBlue),
+    rows::answerBox("output", 5760, 600, 615, 495, typeface::Sans18, palette::Blue, palette::LightBlue),
     rows::feedbackLabel("Label2", 2160, 1440, 4095, 615),
     button("Command1", "下一题", 360),
     button("Command2", "退出", 1080),

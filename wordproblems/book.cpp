@@ -38,7 +38,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 720, .top = 120, .width = 5175, .height = 1095,
      .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center | style::WordWrap},
-    rows::answerBox("output", 3240, 1440, 2415, 555, typeface::Sans24, palette::Blue, 0x8000000A),
+    rows::answerBox("output", 3240, 1440, 2415, 555, typeface::Sans24, palette::Blue, palette::ActiveBorder),
     {.name = "Image1", .kind = Kind::Image, .left = 720, .top = 1320, .width = 1710, .height = 3420,
      .picture = "book.case"},
     // The books stand in front of the bookcase, on its second and fourth shelves.

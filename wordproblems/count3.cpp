@@ -16,10 +16,9 @@ namespace {
 
 constexpr FormRow kForm{"count3", "现在有几只鸭子？", 9585, 7170, colors::Unset, "count3.lake"};
 
-constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return rows::graphicalButton(name, caption, 7800, top, 1095, 375, kLightCyan);
+    return rows::graphicalButton(name, caption, 7800, top, 1095, 375, palette::LightCyan);
 }
 
 constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 0) {
@@ -30,7 +29,7 @@ constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "现在有几只鸭子？", .left = 1800, .top = 360, .width = 3975,
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
-    rows::answerBox("output", 5880, 360, 615, 495, typeface::Sans18, palette::Black, kLightCyan),
+    rows::answerBox("output", 5880, 360, 615, 495, typeface::Sans18, palette::Black, palette::LightCyan),
     rows::feedbackLabel("Label2", 1680, 1080, 5055, 615, typeface::Song22),
     button("Command1", "下一题", 360),
     button("Command2", "退出", 960),
