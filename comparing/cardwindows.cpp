@@ -48,30 +48,17 @@ constexpr std::array<ControlRow, cards::kCount> cardSquare(int left, int top) {
             card("Label7", "15", 7, left, top), card("Label8", "25", 8, left, top), card("Label9", "77", 9, left, top)};
 }
 
-// One layout table made of several runs of rows, in order.
-template <std::size_t... N>
-constexpr auto joined(const std::array<ControlRow, N>&... parts) {
-    std::array<ControlRow, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
-    return all;
-}
-
 constexpr FormRow kFindnumForm{"findnum", "找出要求的数", 5490, 4680};
 
-constexpr auto kFindnumLayout = joined(
+constexpr auto kFindnumLayout = rows::joined(
     std::array{taskLine(240)},
     cardSquare(1560, 1080),
-    std::array{
-        feedbackLine(240),
-        rows::commandButton("Command1", "下一题", 4320, 3000, 975, 375),
-        rows::commandButton("Command3", "帮助", 4320, 3600, 975, 375),
-        rows::commandButton("Command2", "退出", 4320, 4200, 975, 375),
-    });
+    std::array{feedbackLine(240)},
+    rows::buttonTrio({.left = 4320, .top = 3000, .width = 975, .height = 375, .step = 600}));
 
 constexpr FormRow kComp4Form{"comp4", "找出要求的数", 5325, 4605};
 
-constexpr auto kComp4Layout = joined(
+constexpr auto kComp4Layout = rows::joined(
     std::array{
         taskLine(120),
         // The duck comes before the cards, so that it lies beneath them.
@@ -79,12 +66,8 @@ constexpr auto kComp4Layout = joined(
                    .picture = "comp4.duck"},
     },
     cardSquare(1440, 1080),
-    std::array{
-        feedbackLine(120),
-        rows::commandButton("Command1", "下一题", 4200, 2880, 975, 375),
-        rows::commandButton("Command3", "帮助", 4200, 3480, 975, 375),
-        rows::commandButton("Command2", "退出", 4200, 4080, 975, 375),
-    });
+    std::array{feedbackLine(120)},
+    rows::buttonTrio({.left = 4200, .top = 2880, .width = 975, .height = 375, .step = 600}));
 
 // Both windows praise each finished question with its number, and the count
 // runs on past ten.

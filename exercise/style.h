@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/layout.h"
@@ -112,6 +114,41 @@ constexpr ControlRow answerBox(const char* name, int left, int top, int width, i
                                std::uint32_t back = colors::Unset) {
     return {.name = name, .kind = Kind::TextBox, .left = left, .top = top, .width = width, .height = height,
             .font = font, .fore = fore, .back = back, .style = style::Center};
+}
+
+// Where the "下一题", "帮助" and "退出" buttons stand and what they are
+// called: three equal command buttons, each `step` twips below the one before
+// it, or to its right when `across`.
+struct ButtonTrio {
+    int left = 0, top = 0, width = 0, height = 0;
+    int step = 0;
+    bool across = false;
+    const char* next = "Command1";
+    const char* help = "Command3";
+    const char* exit = "Command2";
+};
+
+constexpr std::array<ControlRow, 3> buttonTrio(const ButtonTrio& at) {
+    const int dx = at.across ? at.step : 0;
+    const int dy = at.across ? 0 : at.step;
+    return {commandButton(at.next, "下一题", at.left, at.top, at.width, at.height),
+            commandButton(at.help, "帮助", at.left + dx, at.top + dy, at.width, at.height),
+            commandButton(at.exit, "退出", at.left + 2 * dx, at.top + 2 * dy, at.width, at.height)};
+}
+
+// One layout table made of several runs of rows, in order.
+template <std::size_t... N>
+constexpr auto joined(const std::array<ControlRow, N>&... parts) {
+    std::array<ControlRow, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+    return all;
+}
+
+// The same, the first run written out in place.
+template <std::size_t First, std::size_t... N>
+constexpr auto joined(const ControlRow (&first)[First], const std::array<ControlRow, N>&... rest) {
+    return joined(std::to_array(first), rest...);
 }
 
 // The hidden sound player.

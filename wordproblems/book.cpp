@@ -34,7 +34,7 @@ constexpr ControlRow bookRow(const char* name, const char* picture, int left, in
             .picture = picture, .dragIcon = picture};
 }
 
-constexpr ControlRow kLayout[] = {
+constexpr auto kLayout = rows::joined({
     {.name = "Label1", .kind = Kind::Label, .left = 720, .top = 120, .width = 5175, .height = 1095,
      .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center | style::WordWrap},
@@ -50,11 +50,8 @@ constexpr ControlRow kLayout[] = {
     {.name = "bag", .kind = Kind::Image, .left = 4560, .top = 3000, .width = 1050, .height = 1230,
      .picture = "book.bag"},
     rows::feedbackLabel("Label2", 840, 5160, 4095, 975),
-    rows::commandButton("Command1", "下一题", 5520, 4320, 1095, 375),
-    rows::commandButton("Command3", "帮助", 5520, 4920, 1095, 375),
-    rows::commandButton("Command2", "退出", 5520, 5520, 1095, 375),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 5520, .top = 4320, .width = 1095, .height = 375, .step = 600}),
+   std::array{rows::soundPlayer()});
 
 constexpr std::array kBooks{"book1", "book2", "book3", "book4", "book5"};
 

@@ -20,7 +20,7 @@ constexpr ControlRow className(const char* name, const char* caption, int left, 
             .height = 375, .font = kClassFont, .fore = fore, .style = style::Transparent | style::Center};
 }
 
-constexpr ControlRow kLayout[] = {
+constexpr auto kLayout = rows::joined({
     {.name = "Label1", .kind = Kind::Label, .caption = "一年级4个班的人数统计如下:", .left = 0, .top = 120,
      .width = 5895, .height = 735, .font = typeface::Song20, .fore = palette::Desktop,
      .style = style::Transparent | style::Center},
@@ -32,11 +32,8 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label2", .kind = Kind::Label, .caption = "哪个班的人数最多？", .left = 960, .top = 4560, .width = 3615,
      .height = 495, .font = typeface::Song18, .fore = palette::Purple, .style = style::Transparent | style::Center},
     rows::feedbackLabel("Label7", 480, 5160, 4455, 615),
-    rows::commandButton("Command1", "下一题", 5040, 4440, 975, 375),
-    rows::commandButton("Command3", "帮助", 5040, 4920, 975, 375),
-    rows::commandButton("Command2", "退出", 5040, 5400, 975, 375),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 5040, .top = 4440, .width = 975, .height = 375, .step = 480}),
+   std::array{rows::soundPlayer()});
 
 // A click on a bar answers; there is no open question to close, so every
 // further click on a right bar counts again.
