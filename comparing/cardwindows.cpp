@@ -19,10 +19,9 @@ namespace {
 
 // The cards' own colours, which every new colouring question restores.
 constexpr std::array<std::uint32_t, cards::kCount> kCardColours{
-    0x00FFFFC0, 0x00C0FFFF, 0x00C0FFC0, 0x00C0FFFF, 0x00FFC0C0, 0x00FFC0FF, 0x00C0C0FF, 0x00C0FFC0, 0x00C0E0FF,
+    palette::LightCyan, palette::LightYellow, palette::LightGreen, palette::LightYellow, palette::LightBlue,
+    palette::Pink, palette::LightRed, palette::LightGreen, palette::Peach,
 };
-// The task line's deep orange, stronger than the palette's light orange.
-constexpr std::uint32_t kTaskOrange = 0x000080FF;
 
 // Card k (1..9) of the square whose top-left card stands at (left, top): 735
 // twips square, 720 apart, so that neighbours overlap by a hairline.
@@ -34,8 +33,7 @@ constexpr ControlRow card(const char* name, const char* caption, int k, int left
 
 constexpr ControlRow taskLine(int left) {
     return {.name = "Label10", .kind = Kind::Label, .left = left, .top = 240, .width = 5055, .height = 615,
-            .font = typeface::Song18, .fore = kTaskOrange,
-            .style = style::Transparent | style::Center | style::Outlined};
+            .font = typeface::Song18, .fore = palette::DeepOrange, .style = style::Transparent | style::Center | style::Outlined};
 }
 
 constexpr ControlRow feedbackLine(int left) {
@@ -50,30 +48,17 @@ constexpr std::array<ControlRow, cards::kCount> cardSquare(int left, int top) {
             card("Label7", "15", 7, left, top), card("Label8", "25", 8, left, top), card("Label9", "77", 9, left, top)};
 }
 
-// One layout table made of several runs of rows, in order.
-template <std::size_t... N>
-constexpr auto joined(const std::array<ControlRow, N>&... parts) {
-    std::array<ControlRow, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
-    return all;
-}
-
 constexpr FormRow kFindnumForm{"findnum", "找出要求的数", 5490, 4680};
 
-constexpr auto kFindnumLayout = joined(
+constexpr auto kFindnumLayout = rows::joined(
     std::array{taskLine(240)},
     cardSquare(1560, 1080),
-    std::array{
-        feedbackLine(240),
-        rows::commandButton("Command1", "下一题", 4320, 3000, 975, 375),
-        rows::commandButton("Command3", "帮助", 4320, 3600, 975, 375),
-        rows::commandButton("Command2", "退出", 4320, 4200, 975, 375),
-    });
+    std::array{feedbackLine(240)},
+    rows::buttonTrio({.left = 4320, .top = 3000, .width = 975, .height = 375, .step = 600}));
 
 constexpr FormRow kComp4Form{"comp4", "找出要求的数", 5325, 4605};
 
-constexpr auto kComp4Layout = joined(
+constexpr auto kComp4Layout = rows::joined(
     std::array{
         taskLine(120),
         // The duck comes before the cards, so that it lies beneath them.
@@ -81,12 +66,8 @@ constexpr auto kComp4Layout = joined(
                    .picture = "comp4.duck"},
     },
     cardSquare(1440, 1080),
-    std::array{
-        feedbackLine(120),
-        rows::commandButton("Command1", "下一题", 4200, 2880, 975, 375),
-        rows::commandButton("Command3", "帮助", 4200, 3480, 975, 375),
-        rows::commandButton("Command2", "退出", 4200, 4080, 975, 375),
-    });
+    std::array{feedbackLine(120)},
+    rows::buttonTrio({.left = 4200, .top = 2880, .width = 975, .height = 375, .step = 600}));
 
 // Both windows praise each finished question with its number, and the count
 // runs on past ten.
@@ -140,7 +121,7 @@ private:
         }
         setCaption(QStringLiteral("Label10"), m_question.taskLine());
         // Without questions the window says why; no card counts.
-        setFeedback({});
+        startQuestion();
         if (index == 0)
             showNoQuestions(*this, QString::fromUtf8(conventions().feedback), m_file, m_table.status());
     }

@@ -52,7 +52,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
+        startQuestion();
         m_radishes = services().random->draw(12, 1);
         m_peppers = services().random->draw(31, 12);
         // Rows of four radishes and of seven peppers, each picture at its own

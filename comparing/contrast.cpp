@@ -8,9 +8,8 @@
 namespace {
 
 constexpr unsigned kCentred = style::Transparent | style::Center;
-constexpr std::uint32_t kHighlightText = 0x8000000E, kPurple = 0x00C000C0;
 
-constexpr FormRow kForm{"contrast", "比较哪个多?或一样多？", 7590, 5880, 0x80000005};
+constexpr FormRow kForm{"contrast", "比较哪个多?或一样多？", 7590, 5880, palette::Window};
 
 constexpr ControlRow greenLabel(const char* name, const char* caption, int left, int top, int width, int height,
                          unsigned extra = 0) {
@@ -20,7 +19,7 @@ constexpr ControlRow greenLabel(const char* name, const char* caption, int left,
 
 constexpr ControlRow panel(const char* name, int left, int top) {
     return {.name = name, .kind = Kind::PictureBox, .left = left, .top = top, .width = 7335, .height = 1095,
-            .back = kHighlightText};
+            .back = palette::HighlightText};
 }
 
 constexpr ControlRow kLayout[] = {
@@ -38,13 +37,13 @@ constexpr ControlRow kLayout[] = {
     panel("Picture1", 120, 2160),
     panel("Picture2", 120, 3240),
     {.name = "Label3", .kind = Kind::Label, .left = 480, .top = 4800, .width = 5535, .height = 735, .font = typeface::Song22,
-     .fore = kPurple, .style = kCentred},
+     .fore = palette::Purple, .style = kCentred},
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6480, .top = 4440, .width = 975,
-     .height = 375, .font = typeface::Song12, .back = 0x00FFC0C0, .style = style::Graphical},
+     .height = 375, .font = typeface::Song12, .back = palette::LightBlue, .style = style::Graphical},
     {.name = "Command3", .kind = Kind::Button, .caption = "帮助", .left = 6480, .top = 4920, .width = 975,
-     .height = 375, .font = typeface::Song12, .back = 0x00C0FFC0, .style = style::Graphical},
+     .height = 375, .font = typeface::Song12, .back = palette::LightGreen, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6480, .top = 5400, .width = 975,
-     .height = 375, .font = typeface::Song12, .back = 0x00E0E0E0, .style = style::Graphical},
+     .height = 375, .font = typeface::Song12, .back = palette::LightGrey, .style = style::Graphical},
     rows::soundPlayer(),
 };
 

@@ -23,9 +23,8 @@ GroupChoice::GroupChoice(const GroupSetup& setup)
 void GroupChoice::newQuestion() {
     setShown("Label2", false);
     setShown("output", false);
-    setFeedback({});
-    textBox("output")->clear();
-    openQuestion();
+    // The box is shown once the right group is chosen, and takes the caret then.
+    startQuestion(Caret::Stays);
     m_counts[0] = services().random->draw(m_setup.largest, 1);
     m_counts[1] = services().random->draw(m_setup.largest, 1);
     showGroups();

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr unsigned kCentred = style::Transparent | style::Center;
-constexpr std::uint32_t kLightGrey = 0x00E0E0E0, kGrey = 0x00C0C0C0;
 
 constexpr ControlRow panel(const char* name, int left, int top, int width, int height, std::uint32_t back,
                            std::uint32_t fore, std::uint32_t fill) {
@@ -27,7 +26,7 @@ constexpr ControlRow panel(const char* name, int left, int top, int width, int h
 // colour.
 constexpr FormRow kCompareForm{.name = "compare", .caption = "比较大小", .width = 7275, .height = 6390,
                                .back = palette::Tooltip, .picture = "compare.sea",
-                               .font = typeface::Sans24, .fore = 0x0000C000};
+                               .font = typeface::Sans24, .fore = palette::LeafGreen};
 
 constexpr ControlRow kCompareLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "哪个数大？", .left = 600, .top = 120, .width = 3015,
@@ -38,8 +37,8 @@ constexpr ControlRow kCompareLayout[] = {
     panel("Picture2", 3600, 960, 3135, 4215, palette::White, palette::Blue, palette::Yellow),
     {.name = "Label2", .kind = Kind::Label, .left = 840, .top = 5400, .width = 4815, .height = 735, .font = typeface::Song22,
      .fore = palette::Yellow, .style = kCentred},
-    rows::graphicalButton("Command1", "下一题", 6000, 5400, 1095, 375, kLightGrey, typeface::Song15),
-    rows::graphicalButton("Command2", "退出", 6000, 5880, 1095, 375, kLightGrey, typeface::Song15),
+    rows::graphicalButton("Command1", "下一题", 6000, 5400, 1095, 375, palette::LightGrey, typeface::Song15),
+    rows::graphicalButton("Command2", "退出", 6000, 5880, 1095, 375, palette::LightGrey, typeface::Song15),
 };
 
 constexpr FormRow kComp3Form{"comp3", "3个数比较大小", 7350, 6150, palette::InactiveCaptionText};
@@ -49,9 +48,9 @@ constexpr FormRow kComp3Form{"comp3", "3个数比较大小", 7350, 6150, palette
 constexpr ControlRow kComp3Layout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "哪个数最大？", .left = 2040, .top = 240, .width = 3255,
      .height = 735, .font = typeface::Song26, .fore = palette::Blue, .style = kCentred},
-    panel("Picture1", 240, 1320, 2295, 3255, kGrey, palette::Magenta, palette::Magenta),
-    panel("Picture3", 2520, 1320, 2295, 3255, kGrey, palette::Yellow, palette::Yellow),
-    panel("Picture2", 4800, 1320, 2295, 3255, kGrey, palette::Green, palette::Green),
+    panel("Picture1", 240, 1320, 2295, 3255, palette::Silver, palette::Magenta, palette::Magenta),
+    panel("Picture3", 2520, 1320, 2295, 3255, palette::Silver, palette::Yellow, palette::Yellow),
+    panel("Picture2", 4800, 1320, 2295, 3255, palette::Silver, palette::Green, palette::Green),
     rows::feedbackLabel("Label2", 720, 5040, 5055, 735, typeface::Song22),
     rows::graphicalButton("Command1", "下一题", 6120, 4800, 1095, 495, palette::InactiveCaptionText, typeface::Song14),
     rows::graphicalButton("Command2", "退出", 6120, 5520, 1095, 495, palette::InactiveCaptionText, typeface::Song14),
@@ -97,7 +96,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
+        startQuestion();
         for (int k = 0; k < m_setup.numbers; ++k)
             pictureBox(m_setup.panels[k])->canvas().cls();
         m_numbers = m_setup.draw(*services().random);

@@ -26,7 +26,7 @@ constexpr ControlRow box(const char* name, int left, int top) {
             .font = typeface::Sans24, .back = palette::CaptionText, .style = style::Center};
 }
 
-constexpr ControlRow kLayout[] = {
+constexpr auto kLayout = rows::joined({
     {.name = "Label1", .kind = Kind::Label, .caption = "从小到大排序", .left = 1200, .top = 120, .width = 3615,
      .height = 615, .font = typeface::Song24, .fore = palette::Magenta,
      .style = style::Transparent | style::Center | style::Outlined},
@@ -41,10 +41,7 @@ constexpr ControlRow kLayout[] = {
     box("Label14", 3600, 2760),
     box("Label15", 4680, 2760),
     rows::feedbackLabel("Label2", 480, 3960, 3975, 615),
-    rows::commandButton("Command1", "下一题", 4800, 3480, 975, 375),
-    rows::commandButton("Command3", "帮助", 4800, 4080, 975, 375),
-    rows::commandButton("Command2", "退出", 4800, 4680, 975, 375),
-};
+}, rows::buttonTrio({.left = 4800, .top = 3480, .width = 975, .height = 375, .step = 600}));
 
 constexpr Conventions kConventions{
     .feedback = "Label2",
@@ -88,7 +85,7 @@ private:
             setCaption(lowerBox(k), {});
         }
         // Without questions the window says why, and nothing can be picked up.
-        setFeedback({});
+        startQuestion();
         if (m_index == 0)
             showNoQuestions(*this, QStringLiteral("Label2"), kFile, m_table.status());
     }

@@ -30,7 +30,7 @@ constexpr ControlRow kLayout[] = {
     rows::answerBox("output", 5520, 4560, 495, 495, typeface::Sans24, palette::Olive),
     rows::feedbackLabel("Label2", 960, 5160, 5175, 615),
     rows::labelButton("Label4", "下一题", 6480, 4200, 975, 375, palette::Orange),
-    rows::labelButton("Label7", "帮助", 6480, 4800, 975, 375, 0x00FFC0FF),
+    rows::labelButton("Label7", "帮助", 6480, 4800, 975, 375, palette::Pink),
     rows::labelButton("Label3", "退出", 6480, 5400, 975, 375),
     // Picture stores: never shown, their pictures are copied into the baskets.
     {.name = "Image00", .kind = Kind::Image, .left = 0, .top = 0, .width = 2250, .height = 1290,

@@ -1,6 +1,5 @@
 #include "drills/fruitgroups.h"
 
-#include <QLineEdit>
 #include <span>
 
 #include "exercise/exercise.h"
@@ -61,7 +60,7 @@ constexpr ControlRow kMultiply2Layout[] = {
      .width = 6495, .height = 735, .font = typeface::Song22, .fore = palette::DarkGreen, .style = kCentred},
     rows::answerBox("output", 1680, 4080, 2535, 615, typeface::Sans24, palette::DarkGreen),
     rows::feedbackLabel("Label2", 360, 5040, 5175, 615, typeface::Song22),
-    rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, 0x00FFC0FF),
+    rows::graphicalButton("Command1", "下一题", 5880, 4320, 1095, 495, palette::Pink),
     rows::graphicalButton("Command2", "退出", 5880, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 120, 5040, 1290, 810),
     store("Image2", "fruit.oranges", 1560, 5040, 900, 825),
@@ -79,7 +78,7 @@ constexpr ControlRow kDevide2Layout[] = {
     // enough to leave the first line readable above it.
     rows::answerBox("output", 5400, 600, 615, 495, typeface::Sans18, palette::DarkGreen),
     rows::feedbackLabel("Label2", 240, 4800, 5175, 615, typeface::Song22),
-    rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, 0x00C0FFC0),
+    rows::graphicalButton("Command1", "下一题", 5760, 4440, 1095, 495, palette::LightGreen),
     rows::graphicalButton("Command2", "退出", 5760, 5160, 1095, 495, palette::LightGrey),
     store("Image1", "fruit.apples3", 0, 4800, 1290, 810),
     store("Image2", "fruit.oranges", 1440, 4800, 900, 825),
@@ -117,9 +116,7 @@ protected:
 
 private:
     void newQuestion() final {
-        setFeedback({});
-        textBox("output")->clear();
-        setFocusTo("output");
+        startQuestion();
         canvas().cls();
         m_groups = drawFruitGroups(*services().random);
         pose();
@@ -156,7 +153,6 @@ public:
 
 private:
     void pose() override {
-        openQuestion();
         setCaption("Label1", sharingSentence(groups()));
     }
 };

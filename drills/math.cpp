@@ -12,7 +12,7 @@ namespace {
 
 constexpr FormRow kForm{"math", "100以内的加减乘除", 7305, 5820};
 
-constexpr ControlRow kLayout[] = {
+constexpr auto kLayout = rows::joined({
     {.name = "remind", .kind = Kind::Label, .caption = "请选择加减乘除", .left = 720, .top = 360, .width = 3975,
      .height = 615, .font = typeface::Song24, .fore = palette::Magenta,
      .style = style::Transparent | style::Center | style::Outlined},
@@ -38,11 +38,9 @@ constexpr ControlRow kLayout[] = {
      .height = 495, .font = typeface::Sans14, .fore = palette::Desktop, .in = "Frame2"},
     {.name = "Option4", .kind = Kind::Option, .caption = "20-100", .left = 240, .top = 1440, .width = 1335,
      .height = 735, .font = typeface::Sans14, .fore = palette::Desktop, .in = "Frame2"},
-    rows::commandButton("next", "下一题", 720, 4680, 975, 495),
-    rows::commandButton("Command1", "帮助", 2160, 4680, 975, 495),
-    rows::commandButton("exit", "退出", 3600, 4680, 975, 495),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 720, .top = 4680, .width = 975, .height = 495, .step = 1440, .across = true,
+                     .next = "next", .help = "Command1", .exit = "exit"}),
+   std::array{rows::soundPlayer()});
 
 constexpr Conventions kConventions{
     .feedback = "Label2",
@@ -78,11 +76,8 @@ private:
     }
 
     void newQuestion() override {
-        openQuestion();
-        setFeedback({});
+        startQuestion();
         setShown("Image1", false);
-        textBox("output")->clear();
-        setFocusTo("output");
         const ArithmeticQuestion q = poseArithmetic(m_operation, m_rangeCode, *services().random);
         setCaption("label1", q.text);
         if (q.divisionSign)

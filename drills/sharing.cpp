@@ -1,7 +1,5 @@
 #include "drills/sharing.h"
 
-#include <QLineEdit>
-
 #include "exercise/matching.h"
 #include "questions/numtext.h"
 #include "questions/random.h"
@@ -21,16 +19,13 @@ SharingDrill::SharingDrill(const SharingSetup& setup)
     });
     for (int k = 0; k < setup.shares; ++k)
         onDragOver(setup.targets[k], [this, k](QWidget*, double, double, int) { moveOneThing(k); });
-    onEnter("output", [this] { checkAnswer(); });
+    answerBox("output", matching::exactText, [this] { return m_answer; });
 }
 
 void SharingDrill::newQuestion() {
-    openQuestion();
-    setFeedback({});
+    startQuestion();
     setShown("Label6", false);
     setShown("Image6", false);
-    textBox("output")->clear();
-    setFocusTo("output");
     m_counts.fill(0);
     pictureBox(m_setup.source)->canvas().cls();
     for (int k = 0; k < m_setup.shares; ++k)
@@ -81,14 +76,8 @@ void SharingDrill::moveOneThing(int k) {
     paintSource();
 }
 
-void SharingDrill::checkAnswer() {
-    if (!isAnswerOpen())
-        return;
-    if (!matching::exactText(textBox("output")->text(), m_answer)) {
-        wrongAnswer();
-        return;
-    }
-    rightAnswer();
+// Under the praise, the division that the shares show.
+void SharingDrill::rewarded(bool) {
     setCaption("Label6", numtext::plain(m_total) + m_setup.sentenceGap + numtext::plain(m_answer));
     setShown("Label6", true);
     placeInGap("Image6", "Label6");

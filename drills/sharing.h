@@ -38,7 +38,7 @@ private:
     void moveOneThing(int k);
     void paintSource();
     void showShare(int k);
-    void checkAnswer();
+    void rewarded(bool hundred) override;
 
     const SharingSetup m_setup;
     int m_answer = 0;

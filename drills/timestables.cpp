@@ -1,6 +1,5 @@
 #include "drills/timestables.h"
 
-#include <QLineEdit>
 #include <QRadioButton>
 #include <span>
 
@@ -48,7 +47,7 @@ constexpr ControlRow startButton(const char* name, const char* caption, int left
 
 constexpr FormRow kMultiplyForm{"multiply", "乘法口诀", 5415, 4470};
 
-constexpr ControlRow kMultiplyLayout[] = {
+constexpr auto kMultiplyLayout = rows::joined({
     {.name = "Label2", .kind = Kind::Label, .caption = "乘法口诀", .left = 1680, .top = 480, .width = 2895,
      .height = 735, .font = typeface::Song24, .fore = palette::Magenta,
      .style = kCentred | style::Outlined},
@@ -73,17 +72,14 @@ constexpr ControlRow kMultiplyLayout[] = {
      .font = typeface::Sans24, .style = kCentred},
     rows::answerBox("output", 3600, 1800, 735, 675, typeface::Sans24, colors::Unset, palette::ScrollBar),
     rows::feedbackLabel("Label3", 240, 3480, 3975, 615),
-    rows::commandButton("Command1", "下一题", 4320, 3000, 975, 375),
-    rows::commandButton("Command3", "帮助", 4320, 3480, 975, 375),
-    rows::commandButton("Command2", "退出", 4320, 3960, 975, 375),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 4320, .top = 3000, .width = 975, .height = 375, .step = 480}),
+   std::array{rows::soundPlayer()});
 
 constexpr FormRow kChufaForm{"chufa", "除法口诀", 5550, 3945};
 
 // The twin of `multiply`, laid out more tightly, with a wider question label
 // that the answer box stands in.
-constexpr ControlRow kChufaLayout[] = {
+constexpr auto kChufaLayout = rows::joined({
     {.name = "Label2", .kind = Kind::Label, .caption = "除法口诀", .left = 2040, .top = 360, .width = 2535,
      .height = 735, .font = typeface::Song24, .fore = palette::Magenta,
      .style = kCentred | style::Outlined},
@@ -108,11 +104,8 @@ constexpr ControlRow kChufaLayout[] = {
      .font = typeface::Sans24, .style = kCentred},
     rows::answerBox("output", 3120, 1440, 735, 675, typeface::Sans24, colors::Unset, palette::ScrollBar),
     rows::feedbackLabel("Label3", 360, 3120, 3975, 615),
-    rows::commandButton("Command1", "下一题", 4440, 2520, 975, 375),
-    rows::commandButton("Command3", "帮助", 4440, 3000, 975, 375),
-    rows::commandButton("Command2", "退出", 4440, 3480, 975, 375),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 4440, .top = 2520, .width = 975, .height = 375, .step = 480}),
+   std::array{rows::soundPlayer()});
 
 constexpr Conventions kConventions{
     .feedback = "Label3",
@@ -147,8 +140,7 @@ private:
     }
 
     void newQuestion() override {
-        setFeedback({});
-        textBox("output")->clear();
+        startQuestion();
         if (m_stepToNext)
             m_factors.step(option("Option1")->isChecked(), *services().random);
         m_stepToNext = true;
@@ -157,7 +149,6 @@ private:
         const TimesTableQuestion q = timesTableQuestion(m_kind, m_factors.first, m_factors.second);
         setCaption("Label1", q.text);
         m_answer = q.answer;
-        setFocusTo("output");
     }
 
     const TimesTable m_kind;

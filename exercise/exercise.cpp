@@ -53,6 +53,7 @@ void Exercise::answerBox(const char* box, Rule rule, std::function<double()> exp
 void Exercise::answerBox(const char* box, std::function<bool(const QString&)> matches) {
     const QString name = QString::fromUtf8(box);
     QLineEdit* edit = textBox(name);
+    m_answerBoxes.push_back(name);
     onEnter(name, [this, edit, matches = std::move(matches)] { judge(matches(edit->text())); });
 }
 
@@ -61,6 +62,7 @@ void Exercise::stepBox(const char* box, const char* nextBox, Rule rule, std::fun
     const QString next = QString::fromUtf8(nextBox);
     QLineEdit* edit = textBox(name);
     control(next);
+    m_answerBoxes.push_back(name);
     onEnter(name, [this, edit, next, rule, expected = std::move(expected)] {
         if (m_conventions.answerOpenFlag && !m_answerOpen)
             return;
@@ -71,6 +73,15 @@ void Exercise::stepBox(const char* box, const char* nextBox, Rule rule, std::fun
             wrongAnswer();
         }
     });
+}
+
+void Exercise::startQuestion(Caret caret) {
+    m_answerOpen = true;
+    setFeedback({});
+    for (const QString& box : m_answerBoxes)
+        textBox(box)->clear();
+    if (caret == Caret::FirstBox && !m_answerBoxes.empty())
+        setFocusTo(m_answerBoxes.front());
 }
 
 void Exercise::judge(bool matched) {

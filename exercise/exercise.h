@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "exercise/setoften.h"
 #include "platform/form.h"
@@ -42,6 +43,8 @@ public:
 
     // How a typed text is held against the expected number.
     using Rule = bool (*)(const QString& typed, double answer);
+    // Where a new question puts the caret.
+    enum class Caret { FirstBox, Stays };
 
 protected:
     // The window's own starting values, set before the first question.
@@ -65,10 +68,17 @@ protected:
     // question.
     void stepBox(const char* box, const char* nextBox, Rule rule, std::function<double()> expected);
 
+    // Starts a question: opens it for its answer, clears the feedback and
+    // every answer box and step box, and puts the caret into the first of
+    // them (in the order they were named), so that the child can type at
+    // once. `Caret::Stays` for a window whose box is not yet shown.
+    void startQuestion(Caret caret = Caret::FirstBox);
+
     // Judges an answer: does nothing after the question was answered (where
     // the window keeps that flag), else praises or says it is wrong.
     void judge(bool matched);
-    // A counted right answer: praise, the sound cue, the set of ten.
+    // A counted right answer: praise, the sound cue, the set of ten, then
+    // what the window adds in `rewarded`.
     void rightAnswer();
     // What a window adds to a counted right answer, after its praise;
     // `hundred` when it was the tenth of a set.
@@ -89,5 +99,7 @@ private:
     // Kept by value: a window may describe itself with a temporary.
     Conventions m_conventions;
     SetOfTen m_rightCount;
+    // The answer and step boxes, in the order they were named.
+    std::vector<QString> m_answerBoxes;
     bool m_answerOpen = false;
 };

@@ -1,5 +1,4 @@
 // `abacus`: read the number shown on a two-rod abacus, tens and ones.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -60,16 +59,13 @@ public:
 
 private:
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         pictureBox("Picture1")->canvas().cls();
         pictureBox("Picture2")->canvas().cls();
-        setFeedback({});
-        textBox("output")->clear();
         m_tensBeads = services().random->draw(10, 0);
         m_onesBeads = services().random->draw(10, 0);
         drawRod("Picture1", m_tensBeads);
         drawRod("Picture2", m_onesBeads);
-        setFocusTo("output");
     }
 
     // The rod runs down the whole box; beads stack up from its foot, each

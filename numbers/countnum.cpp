@@ -1,5 +1,4 @@
 // `countnum`: count 1 to 40 frogs stamped into a picture box in rows of ten.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -41,11 +40,9 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
-        openQuestion();
+        startQuestion();
         Canvas& pic = pictureBox("Pic")->canvas();
         pic.cls();
-        textBox("output")->clear();
         m_answer = services().random->draw(40, 1);
         // Frogs stand in rows of ten, each a stamp's width from the last,
         // the rows a stamp's height apart, from the box's top-left corner.
@@ -53,7 +50,6 @@ private:
         const QString frog = image("Image1")->picture();
         for (int i = 0; i < m_answer; ++i)
             pic.paintPicture(frog, (i % 10) * stamp.width(), (i / 10) * stamp.height());
-        setFocusTo("output");
     }
 
     int m_answer = 0;

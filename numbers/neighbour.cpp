@@ -1,5 +1,4 @@
 // `neighbour`: the numbers just before and just after a number from 1 to 98.
-#include <QLineEdit>
 
 #include "exercise/matching.h"
 #include "exercise/style.h"
@@ -41,12 +40,8 @@ public:
 
 private:
     void newQuestion() override {
-        openQuestion();
-        setFeedback({});
+        startQuestion();
         hideStar();
-        textBox("input1")->clear();
-        textBox("input2")->clear();
-        setFocusTo("input1");
         // 1 to 98, so that both neighbours lie between 0 and 99.
         m_middle = services().random->draw(98, 1);
         setCaption("Label1", numtext::plain(m_middle));

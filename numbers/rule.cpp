@@ -1,6 +1,5 @@
 // `rule`: four rows of fruit, each row longer than the one above by the same
 // number of fruits; the child says by how many.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -13,7 +12,6 @@ namespace {
 
 constexpr FormRow kForm{.name = "rule", .caption = "找规律", .width = 7980, .height = 5655,
                         .back = palette::CaptionText, .fore = palette::Black};
-
 
 // The hidden images hold the fruit pictures, one per row.
 constexpr ControlRow fruit(const char* name, const char* picture, int top, int width, int height) {
@@ -28,9 +26,9 @@ constexpr ControlRow kLayout[] = {
     rows::answerBox("output", 5400, 240, 615, 555, typeface::Sans18, palette::Magenta),
     rows::feedbackLabel("Label2", 960, 4800, 4455, 615, typeface::Song20),
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6480, .top = 4320, .width = 1095,
-     .height = 495, .font = typeface::Song14, .back = 0x00FFC0FF, .style = style::Graphical},
+     .height = 495, .font = typeface::Song14, .back = palette::Pink, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6480, .top = 5040, .width = 1095,
-     .height = 495, .font = typeface::Song14, .back = 0x00FFC0C0, .style = style::Graphical},
+     .height = 495, .font = typeface::Song14, .back = palette::LightBlue, .style = style::Graphical},
     fruit("Image1", "numbers.orange", 0, 660, 675),
     fruit("Image2", "numbers.strawberry", 720, 600, 630),
     fruit("Image3", "numbers.grapes", 1440, 600, 705),
@@ -53,10 +51,8 @@ public:
 
 private:
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         canvas().cls();
-        setFeedback({});
-        textBox("output")->clear();
         m_step = services().random->draw(3, 1);
         // Fruits of a row touch, each a picture's width from the last, and
         // each row starts where the one above ends.
@@ -70,7 +66,6 @@ private:
                 canvas().paintPicture(picture, kRowLeft + size.width() * i, top);
             top += size.height();
         }
-        setFocusTo("output");
     }
 
     int m_step = 1;

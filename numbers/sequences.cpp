@@ -3,8 +3,6 @@
 // houses and gives the numbers of the upper three.
 #include "numbers/sequences.h"
 
-#include <QLineEdit>
-
 #include "exercise/matching.h"
 #include "exercise/style.h"
 #include "numbers/star.h"
@@ -67,16 +65,12 @@ public:
 
 private:
     void newQuestion() override {
+        startQuestion();
         hideStar();
-        textBox("input2")->clear();
-        textBox("input4")->clear();
-        textBox("input5")->clear();
-        setFeedback({});
         m_run = drawCountingRun(*services().random);
         // The given boxes are ordinary boxes; nothing reads them back.
         setCaption("input1", numtext::plain(m_run.at(0)));
         setCaption("input3", numtext::plain(m_run.at(2)));
-        setFocusTo("input2");
     }
 
     NumberRun m_run;
@@ -111,9 +105,9 @@ constexpr ControlRow kRule2Layout[] = {
     houseBox("input3", 5880),
     rows::feedbackLabel("Label2", 1200, 4920, 4695, 615),
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6240, .top = 4560, .width = 1095,
-     .height = 495, .font = typeface::Song15, .back = 0x00C0FFC0, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = palette::LightGreen, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6240, .top = 5280, .width = 1095,
-     .height = 495, .font = typeface::Song15, .back = 0x00C0FFFF, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = palette::LightYellow, .style = style::Graphical},
     // The source of the painted houses, never shown itself.
     {.name = "Image1", .kind = Kind::Image, .left = 0, .top = 4800, .width = 1425, .height = 900,
      .style = style::Hidden, .picture = "numbers.house"},
@@ -135,12 +129,8 @@ public:
 
 private:
     void newQuestion() override {
+        startQuestion();
         canvas().cls();
-        textBox("input1")->clear();
-        textBox("input2")->clear();
-        textBox("input3")->clear();
-        setFocusTo("input1");
-        setFeedback({});
         m_run = drawHouseNumbers(*services().random);
         paintHouses();
     }

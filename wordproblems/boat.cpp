@@ -20,10 +20,9 @@ namespace {
 
 constexpr FormRow kForm{"boat", "剩下几只船？", 9000, 5940, colors::Unset, "boat.sea"};
 
-constexpr std::uint32_t kLightBlue = 0x00FFC0C0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return rows::graphicalButton(name, caption, 7560, top, 1095, 375, kLightBlue);
+    return rows::graphicalButton(name, caption, 7560, top, 1095, 375, palette::LightBlue);
 }
 
 constexpr ControlRow outlined(ControlRow row) {
@@ -40,7 +39,7 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .left = 1800, .top = 360, .width = 3855, .height = 975,
      .font = typeface::Song18, .fore = palette::Yellow,
      .style = style::Transparent | style::Center | style::WordWrap},
-    rows::answerBox("output", 5760, 600, 615, 495, typeface::Sans18, palette::Blue, kLightBlue),
+    rows::answerBox("output", 5760, 600, 615, 495, typeface::Sans18, palette::Blue, palette::LightBlue),
     // The red feedback stands on the hazy sky near the horizon.
     outlined(rows::feedbackLabel("Label2", 2160, 1440, 4095, 615)),
     button("Command1", "下一题", 360),
@@ -113,16 +112,13 @@ private:
     }
 
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         m_sailing = true;
         m_sailed = 0;
-        setFeedback({});
-        textBox("output")->clear();
         for (std::size_t k = 0; k < kBoats.size(); ++k)
             moveControl(kBoats[k], m_startLeft[k], designRect(kBoats[k]).top());
         m_leaveCount = services().random->draw(5, 1);
         setCaption("Label1", QStringLiteral("原来有9只船，开走了%1只船，还剩几只船？").arg(m_leaveCount));
-        setFocusTo("output");
     }
 
     void sailBoats() {

@@ -1,6 +1,5 @@
 #include "wordproblems/book.h"
 
-#include <QLineEdit>
 #include <array>
 
 #include "exercise/exercise.h"
@@ -35,11 +34,11 @@ constexpr ControlRow bookRow(const char* name, const char* picture, int left, in
             .picture = picture, .dragIcon = picture};
 }
 
-constexpr ControlRow kLayout[] = {
+constexpr auto kLayout = rows::joined({
     {.name = "Label1", .kind = Kind::Label, .left = 720, .top = 120, .width = 5175, .height = 1095,
      .font = typeface::Song22, .fore = palette::Blue,
      .style = style::Transparent | style::Center | style::WordWrap},
-    rows::answerBox("output", 3240, 1440, 2415, 555, typeface::Sans24, palette::Blue, 0x8000000A),
+    rows::answerBox("output", 3240, 1440, 2415, 555, typeface::Sans24, palette::Blue, palette::ActiveBorder),
     {.name = "Image1", .kind = Kind::Image, .left = 720, .top = 1320, .width = 1710, .height = 3420,
      .picture = "book.case"},
     // The books stand in front of the bookcase, on its second and fourth shelves.
@@ -51,11 +50,8 @@ constexpr ControlRow kLayout[] = {
     {.name = "bag", .kind = Kind::Image, .left = 4560, .top = 3000, .width = 1050, .height = 1230,
      .picture = "book.bag"},
     rows::feedbackLabel("Label2", 840, 5160, 4095, 975),
-    rows::commandButton("Command1", "下一题", 5520, 4320, 1095, 375),
-    rows::commandButton("Command3", "帮助", 5520, 4920, 1095, 375),
-    rows::commandButton("Command2", "退出", 5520, 5520, 1095, 375),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 5520, .top = 4320, .width = 1095, .height = 375, .step = 600}),
+   std::array{rows::soundPlayer()});
 
 constexpr std::array kBooks{"book1", "book2", "book3", "book4", "book5"};
 
@@ -87,9 +83,7 @@ private:
         for (const char* name : kBooks)
             setShown(name, true);
         setCaption("Label1", books::problemText(m_booksTaken));
-        setFeedback({});
-        textBox("output")->clear();
-        setFocusTo("output");
+        startQuestion();
     }
 
     void putBookInBag() {

@@ -13,7 +13,6 @@ namespace {
 constexpr FormRow kForm{"chart", "统计人数", 6075, 5895};
 
 constexpr FontSpec kClassFont{"宋体", 12, true};
-constexpr std::uint32_t kWindowFrame = 0x80000006, kPurple = 0x00C000C0;
 
 constexpr ControlRow className(const char* name, const char* caption, int left, int width,
                                std::uint32_t fore = colors::Unset) {
@@ -21,23 +20,20 @@ constexpr ControlRow className(const char* name, const char* caption, int left, 
             .height = 375, .font = kClassFont, .fore = fore, .style = style::Transparent | style::Center};
 }
 
-constexpr ControlRow kLayout[] = {
+constexpr auto kLayout = rows::joined({
     {.name = "Label1", .kind = Kind::Label, .caption = "一年级4个班的人数统计如下:", .left = 0, .top = 120,
      .width = 5895, .height = 735, .font = typeface::Song20, .fore = palette::Desktop,
      .style = style::Transparent | style::Center},
     {.name = "MSChart1", .kind = Kind::Chart, .left = 0, .top = 840, .width = 6015, .height = 3135},
-    className("Label3", "一班", 720, 735, kWindowFrame),
+    className("Label3", "一班", 720, 735, palette::WindowFrame),
     className("Label4", "二班", 1920, 855),
     className("Label5", "三班", 3240, 735),
     className("Label6", "四班", 4440, 735),
     {.name = "Label2", .kind = Kind::Label, .caption = "哪个班的人数最多？", .left = 960, .top = 4560, .width = 3615,
-     .height = 495, .font = typeface::Song18, .fore = kPurple, .style = style::Transparent | style::Center},
+     .height = 495, .font = typeface::Song18, .fore = palette::Purple, .style = style::Transparent | style::Center},
     rows::feedbackLabel("Label7", 480, 5160, 4455, 615),
-    rows::commandButton("Command1", "下一题", 5040, 4440, 975, 375),
-    rows::commandButton("Command3", "帮助", 5040, 4920, 975, 375),
-    rows::commandButton("Command2", "退出", 5040, 5400, 975, 375),
-    rows::soundPlayer(),
-};
+}, rows::buttonTrio({.left = 5040, .top = 4440, .width = 975, .height = 375, .step = 480}),
+   std::array{rows::soundPlayer()});
 
 // A click on a bar answers; there is no open question to close, so every
 // further click on a right bar counts again.
@@ -60,7 +56,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
+        startQuestion();
         m_classes = drawClassSizes(*services().random);
         chart("MSChart1")->setData(QList<double>(m_classes.sizes.begin(), m_classes.sizes.end()));
     }

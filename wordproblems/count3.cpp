@@ -1,7 +1,6 @@
 // `count3`: five ducks are on the mountain lake; one to five more swim in
 // from the left, and the child says how many there are now.
 
-#include <QLineEdit>
 #include <array>
 #include <span>
 
@@ -17,10 +16,9 @@ namespace {
 
 constexpr FormRow kForm{"count3", "现在有几只鸭子？", 9585, 7170, colors::Unset, "count3.lake"};
 
-constexpr std::uint32_t kLightCyan = 0x00FFFFC0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return rows::graphicalButton(name, caption, 7800, top, 1095, 375, kLightCyan);
+    return rows::graphicalButton(name, caption, 7800, top, 1095, 375, palette::LightCyan);
 }
 
 constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 0) {
@@ -31,7 +29,7 @@ constexpr ControlRow duck(const char* name, int left, int top, unsigned shown = 
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "现在有几只鸭子？", .left = 1800, .top = 360, .width = 3975,
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
-    rows::answerBox("output", 5880, 360, 615, 495, typeface::Sans18, palette::Black, kLightCyan),
+    rows::answerBox("output", 5880, 360, 615, 495, typeface::Sans18, palette::Black, palette::LightCyan),
     rows::feedbackLabel("Label2", 1680, 1080, 5055, 615, typeface::Song22),
     button("Command1", "下一题", 360),
     button("Command2", "退出", 960),
@@ -79,10 +77,8 @@ private:
     // new visit never shows the last visit's praise, nor judges its answer
     // against the new question.
     void newQuestion() override {
-        openQuestion();
+        startQuestion();
         timer("Timer1")->startRun();
-        setFeedback({});
-        textBox("output")->clear();
         for (const char* name : kSwimmers) {
             moveControl(name, 0, designRect(name).top());
             setShown(name, false);
@@ -90,7 +86,6 @@ private:
         m_newDucks = services().random->draw(5, 1);
         for (const char* name : movers(kSwimmers, kArriving, m_newDucks))
             setShown(name, true);
-        setFocusTo("output");
     }
 
     // Hidden ducks swim too, so every duck is always where the swim is.

@@ -1,6 +1,3 @@
-
-#include <QLineEdit>
-
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
@@ -12,7 +9,6 @@
 namespace {
 
 constexpr unsigned kCentred = style::Transparent | style::Center;
-constexpr std::uint32_t kWindowColour = 0x80000005, kLightGrey = 0x00E0E0E0, kSilver = 0x00C0C0C0;
 
 constexpr ControlRow stamp(const char* name, const char* picture, int left, int top, int width, int height) {
     return {.name = name, .kind = Kind::Image, .left = left, .top = top, .width = width, .height = height,
@@ -38,9 +34,9 @@ constexpr ControlRow kSumLayout[] = {
     {.name = "Label2", .kind = Kind::Label, .left = 480, .top = 5280, .width = 5295, .height = 735, .font = typeface::Song22,
      .fore = palette::Magenta, .style = kCentred},
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 6120, .top = 4680, .width = 1215,
-     .height = 495, .font = typeface::Song16, .back = kLightGrey, .style = style::Graphical},
+     .height = 495, .font = typeface::Song16, .back = palette::LightGrey, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 6120, .top = 5520, .width = 1215,
-     .height = 495, .font = typeface::Song16, .back = kLightGrey, .style = style::Graphical},
+     .height = 495, .font = typeface::Song16, .back = palette::LightGrey, .style = style::Graphical},
     stamp("Image1", "sum.flower", 0, 0, 900, 945),
     rows::soundPlayer(),
 };
@@ -51,9 +47,9 @@ constexpr ControlRow kLackLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "一共有10朵花", .left = 1200, .top = 120, .width = 4095,
      .height = 735, .font = typeface::Song24, .fore = palette::Blue, .style = kCentred},
     {.name = "Picture1", .kind = Kind::PictureBox, .left = 240, .top = 960, .width = 3135, .height = 3375,
-     .font = typeface::Sans24, .fore = palette::Blue, .back = kWindowColour},
+     .font = typeface::Sans24, .fore = palette::Blue, .back = palette::Window},
     {.name = "Picture2", .kind = Kind::PictureBox, .left = 3360, .top = 960, .width = 3135, .height = 3375,
-     .font = typeface::SansPlain8, .fore = palette::Blue, .back = kWindowColour, .style = style::SolidFill},
+     .font = typeface::SansPlain8, .fore = palette::Blue, .back = palette::Window, .style = style::SolidFill},
     {.name = "Label4", .kind = Kind::Label, .caption = "还差几朵花？", .left = 480, .top = 4440, .width = 2895,
      .height = 735, .font = typeface::Song22, .fore = palette::Blue, .style = kCentred},
     rows::answerBox("output", 3480, 4440, 735, 675),
@@ -61,7 +57,7 @@ constexpr ControlRow kLackLayout[] = {
     {.name = "Command1", .kind = Kind::Button, .caption = "下一题", .left = 5160, .top = 4560, .width = 1215,
      .height = 495, .font = typeface::Song15, .style = style::Graphical},
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5160, .top = 5520, .width = 1215,
-     .height = 495, .font = typeface::Song15, .back = kSilver, .style = style::Graphical},
+     .height = 495, .font = typeface::Song15, .back = palette::Silver, .style = style::Graphical},
     stamp("pic", "lack.flower", 0, 0, 750, 900),
     stamp("Image1", "lack.violet", 5760, 0, 750, 765),
     rows::soundPlayer(),
@@ -98,11 +94,9 @@ protected:
     }
 
     void clearQuestion() {
-        openQuestion();
+        startQuestion();
         pictureBox("Picture1")->canvas().cls();
         pictureBox("Picture2")->canvas().cls();
-        setFeedback({});
-        textBox("output")->clear();
     }
 
 private:
@@ -122,7 +116,6 @@ private:
         m_flowers2 = services().random->draw(10, 1);
         showFlowers("Picture1", "Image1", m_flowers1);
         showFlowers("Picture2", "Image1", m_flowers2);
-        setFocusTo("output");
     }
 
     int m_flowers1 = 0;
@@ -134,7 +127,7 @@ private:
 class LackWindow : public FlowerWindow {
 public:
     LackWindow() : FlowerWindow(kLackForm, kLackLayout, Order::CountFirst) {
-        onEnter("output", [this] { checkAnswer(); });
+        answerBox("output", matching::exactText, [this] { return missing(); });
     }
 
 private:
@@ -144,21 +137,12 @@ private:
         clearQuestion();
         m_flowersHere = services().random->draw(10, 1);
         showFlowers("Picture1", "pic", m_flowersHere);
-        setFocusTo("output");
     }
 
-    void checkAnswer() {
-        if (!isAnswerOpen())
-            return;
-        const int missing = kAllFlowers - m_flowersHere;
-        if (!matching::exactText(textBox("output")->text(), missing)) {
-            wrongAnswer();
-            return;
-        }
-        // The missing flowers come out, in violet, before the praise.
-        showFlowers("Picture2", "Image1", missing);
-        rightAnswer();
-    }
+    int missing() const { return kAllFlowers - m_flowersHere; }
+
+    // The missing flowers come out, in violet, with the praise.
+    void rewarded(bool) override { showFlowers("Picture2", "Image1", missing()); }
 
     int m_flowersHere = 0;
     // How many there are in all stands above the pictures.

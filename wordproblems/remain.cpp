@@ -1,6 +1,3 @@
-
-#include <QLineEdit>
-
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
 #include "exercise/style.h"
@@ -13,7 +10,6 @@
 namespace {
 
 constexpr unsigned kTransparent = style::Transparent;
-constexpr std::uint32_t kWindowColour = 0x80000005, kSilver = 0x00C0C0C0;
 
 constexpr FormRow kForm{"remain", "左边还剩几个红桃?", 6840, 6315, palette::Black, nullptr, typeface::Sans24};
 
@@ -26,9 +22,9 @@ constexpr ControlRow kLayout[] = {
     {.name = "Label3", .kind = Kind::Label, .caption = "个红桃", .left = 3960, .top = 120, .width = 1575,
      .height = 735, .font = typeface::Song24, .fore = palette::Yellow, .style = kTransparent},
     {.name = "Picture1", .kind = Kind::PictureBox, .left = 480, .top = 960, .width = 2535, .height = 3135,
-     .font = typeface::Sans24, .back = kWindowColour, .dragIcon = "remain.heart.icon"},
+     .font = typeface::Sans24, .back = palette::Window, .dragIcon = "remain.heart.icon"},
     {.name = "Picture2", .kind = Kind::PictureBox, .left = 3840, .top = 960, .width = 2535, .height = 3135,
-     .font = typeface::SansPlain8, .fore = palette::Black, .back = kWindowColour,
+     .font = typeface::SansPlain8, .fore = palette::Black, .back = palette::Window,
      .style = style::SolidFill},
     {.name = "Label4", .kind = Kind::Label, .caption = "左边还剩下几个？", .left = 480, .top = 4320, .width = 3735,
      .height = 735, .font = typeface::Song22, .fore = palette::Yellow, .style = kTransparent | style::Center},
@@ -42,7 +38,7 @@ constexpr ControlRow kLayout[] = {
      .height = 375, .font = typeface::Song12, .style = style::Graphical},
     rows::commandButton("Command3", "帮助", 5640, 5160, 975, 375),
     {.name = "Command2", .kind = Kind::Button, .caption = "退出", .left = 5640, .top = 5760, .width = 975,
-     .height = 375, .font = typeface::Song12, .back = kSilver, .style = style::Graphical},
+     .height = 375, .font = typeface::Song12, .back = palette::Silver, .style = style::Graphical},
     {.name = "pic", .kind = Kind::Image, .left = 480, .top = 0, .width = 855, .height = 855, .style = style::Hidden,
      .picture = "remain.heart"},
     rows::soundPlayer(),
@@ -72,19 +68,16 @@ private:
     static constexpr int kPerRow = 3;
 
     void newQuestion() override {
+        startQuestion();
         pictureBox("Picture1")->canvas().cls();
         pictureBox("Picture2")->canvas().cls();
-        openQuestion();
         m_heartsLeft = m_heartsAtStart = services().random->draw(10, 1);
         setCaption("Label6", numtext::plain(m_heartsLeft));
         Canvas& left = pictureBox("Picture1")->canvas();
         stamps::printCount(left, m_heartsLeft, countPlace());
         paintHearts(left, m_heartsLeft);
         m_heartsMoved = 0;
-        setFeedback({});
         setCaption("Label5", {});
-        textBox("output")->clear();
-        setFocusTo("output");
     }
 
     void moveOneHeart() {

@@ -21,7 +21,7 @@ constexpr ControlRow kLayout[] = {
 // next question, unlike the first of a showing, keeps the feedback.
 class StepWindow : public Exercise {
 public:
-    explicit StepWindow(Conventions c) : Exercise(kForm, kLayout, c) {
+    explicit StepWindow(Conventions c, Caret caret = Caret::FirstBox) : Exercise(kForm, kLayout, c), m_caret(caret) {
         stepBox("input1", "input2", matching::exactText, [] { return 3.0; });
         answerBox("input2", matching::exactText, [] { return 4.0; });
     }
@@ -30,13 +30,13 @@ public:
 private:
     void newQuestion() override {
         ++firstQuestions;
-        openQuestion();
-        setFeedback({});
+        startQuestion(m_caret);
     }
     void nextQuestion() override {
         ++nextQuestions;
         openQuestion();
     }
+    const Caret m_caret;
 };
 
 Conventions conventionsWith(bool answerOpenFlag, bool soundOnTenth) {
@@ -98,4 +98,25 @@ TEST(Exercise, WithoutTheFlagEveryEnterCountsAndTheTenthMayBeSilent) {
     h.answer(&w, "input2", "4");
     EXPECT_EQ(h.text(&w, "Label2"), QString("第1题对了，你真棒！"));
     EXPECT_EQ(h.sounds.count("play"), 10);
+}
+
+TEST(Exercise, StartingAQuestionOpensItEmptiesEveryBoxAndPlacesTheCaret) {
+    for (const Exercise::Caret caret : {Exercise::Caret::FirstBox, Exercise::Caret::Stays}) {
+        Harness h;
+        StepWindow w(conventionsWith(true, true), caret);
+        w.setManager(&h.forms);
+        w.show();
+        w.activate();
+        h.answer(&w, "input1", "3");
+        h.answer(&w, "input2", "4");
+        ASSERT_FALSE(w.isAnswerOpen());
+        ASSERT_EQ(w.focusWidget(), w.control("input2"));
+        // The next showing starts the question again.
+        w.activate();
+        EXPECT_TRUE(w.isAnswerOpen());
+        EXPECT_EQ(h.text(&w, "Label2"), QString());
+        EXPECT_EQ(w.textBox("input1")->text(), QString());
+        EXPECT_EQ(w.textBox("input2")->text(), QString());
+        EXPECT_EQ(w.focusWidget(), w.control(caret == Exercise::Caret::FirstBox ? "input1" : "input2"));
+    }
 }

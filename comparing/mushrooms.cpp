@@ -10,7 +10,6 @@
 namespace {
 
 constexpr unsigned kCentred = style::Transparent | style::Center;
-constexpr std::uint32_t kOliveYellow = 0x0000C0C0;
 
 constexpr FormRow kForm{.name = "comp5", .caption = "白蘑菇和黑蘑菇哪个少?", .width = 9570, .height = 6480,
                         .picture = "comp5.pineneedles"};
@@ -32,7 +31,7 @@ constexpr ControlRow white(const char* name, int left, int top, unsigned extra =
 }
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return rows::graphicalButton(name, caption, 8400, top, 975, 375, kOliveYellow, typeface::Song12);
+    return rows::graphicalButton(name, caption, 8400, top, 975, 375, palette::DarkYellow, typeface::Song12);
 }
 
 constexpr ControlRow kLayout[] = {
@@ -43,7 +42,7 @@ constexpr ControlRow kLayout[] = {
     yellowLabel("Label4", "或一样多？", 5640, 240, 2415, 615),
     yellowLabel("Label2", "少几个？", 3360, 1200, 2055, 735, style::Hidden),
     {.name = "output", .kind = Kind::TextBox, .left = 5280, .top = 1200, .width = 735, .height = 675,
-     .font = typeface::Sans24, .fore = 0x00004000, .back = 0x00C0FFFF, .style = style::Center | style::Hidden},
+     .font = typeface::Sans24, .fore = palette::DeepGreen, .back = palette::LightYellow, .style = style::Center | style::Hidden},
     black("Image11", 3240, 2760),
     black("Image12", 1080, 2040),
     black("Image13", 240, 4200),

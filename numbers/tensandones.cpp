@@ -1,6 +1,5 @@
 // `digit2`: a two-digit number split into tens and ones, shown as bars of
 // squares: a full bar for each ten, the ones in the last bar.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -38,10 +37,10 @@ constexpr ControlRow kLayout[] = {
     bar("Picture1", 1, palette::Red),
     bar("Picture2", 2, palette::Yellow),
     bar("Picture3", 3, palette::Green),
-    bar("Picture4", 4, 0x000080FF),  // orange
-    bar("Picture5", 5, 0x00FF8080),  // light blue
+    bar("Picture4", 4, palette::DeepOrange),
+    bar("Picture5", 5, palette::MidBlue),
     bar("Picture6", 6, palette::Magenta),
-    bar("Picture7", 7, 0x00FFFF00),  // cyan
+    bar("Picture7", 7, palette::Cyan),
     bar("Picture8", 8, palette::Yellow),
     bar("Picture9", 9, palette::Green),
     bar("Picture10", 10, palette::Blue),
@@ -65,10 +64,7 @@ public:
 
 private:
     void newQuestion() override {
-        setFeedback({});
-        textBox("output1")->clear();
-        textBox("output2")->clear();
-        setFocusTo("output1");
+        startQuestion();
         for (int n = 1; n <= kBars; ++n)
             pictureBox(barName(n))->canvas().cls();
         m_tens = services().random->draw(9, 1);

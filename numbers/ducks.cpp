@@ -1,5 +1,4 @@
 // `count2`: count 1 to 10 ducks floating at fixed places on a river.
-#include <QLineEdit>
 
 #include "exercise/exercise.h"
 #include "exercise/matching.h"
@@ -14,10 +13,9 @@ namespace {
 constexpr FormRow kForm{.name = "count2", .caption = "数鸭子", .width = 9585, .height = 7200,
                         .picture = "numbers.river"};
 
-constexpr std::uint32_t kLightGreen = 0x00C0FFC0;
 
 constexpr ControlRow button(const char* name, const char* caption, int top) {
-    return rows::graphicalButton(name, caption, 8040, top, 1095, 375, kLightGreen);
+    return rows::graphicalButton(name, caption, 8040, top, 1095, 375, palette::LightGreen);
 }
 
 // Every duck is the same picture at its own place on the water; the first
@@ -30,7 +28,7 @@ constexpr ControlRow duck(const char* name, int left, int top) {
 constexpr ControlRow kLayout[] = {
     {.name = "Label1", .kind = Kind::Label, .caption = "一共有几只鸭子？", .left = 1560, .top = 480, .width = 4335,
      .height = 615, .font = typeface::Song24, .fore = palette::Yellow, .style = style::Transparent | style::Center},
-    rows::answerBox("output", 5880, 480, 615, 495, typeface::Sans18, palette::Black, kLightGreen),
+    rows::answerBox("output", 5880, 480, 615, 495, typeface::Sans18, palette::Black, palette::LightGreen),
     rows::feedbackLabel("Label2", 1800, 1200, 4935, 615, typeface::Song22),
     button("Command1", "下一题", 480),
     button("Command2", "退出", 1080),
@@ -64,13 +62,10 @@ private:
         // No duck of the last question may stay on the water.
         for (int k = 1; k <= kDucks; ++k)
             setShown(duckName(k), false);
-        setFeedback({});
-        openQuestion();
-        textBox("output")->clear();
+        startQuestion();
         m_answer = services().random->draw(kDucks, 1);
         for (int k = 1; k <= m_answer; ++k)
             setShown(duckName(k), true);
-        setFocusTo("output");
     }
 
     int m_answer = 0;
