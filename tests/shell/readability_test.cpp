@@ -15,7 +15,7 @@
 #include "platform/twips.h"
 #include "shell/largestwindow.h"
 #include "shell/navigation.h"
-#include "shell/windows.h"
+#include "shell/program.h"
 
 namespace {
 
