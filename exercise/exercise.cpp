@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "exercise/layoutsentence.h"
 #include "exercise/readaloud.h"
 #include "platform/formmanager.h"
 #include "platform/programfiles.h"

@@ -6,7 +6,7 @@
 #include "platform/programfiles.h"
 #include "platform/random.h"
 #include "platform/sound.h"
-#include "platform/speech.h"
+#include "platform/systemspeech.h"
 
 namespace {
 

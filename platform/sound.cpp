@@ -14,25 +14,10 @@
 #include <optional>
 
 #include "platform/services.h"
+#include "platform/soundoutput.h"
 #include "platform/wave.h"
 
 namespace {
-
-// The sound goes through the desktop's sound server. Where none runs (a
-// machine without sound, a headless run) asking for devices would only print
-// complaints on the console, so the server's socket is looked for first.
-bool soundServerRunning() {
-    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
-        return true;
-    QStringList sockets{QStringLiteral("/run/pulse/native"), QStringLiteral("/var/run/pulse/native")};
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        sockets.prepend(runtime + QStringLiteral("/pulse/native"));
-    for (const QString& socket : sockets)
-        if (QFileInfo::exists(socket))
-            return true;
-    return false;
-}
 
 // What "open" takes: the file's samples, ready for the output device.
 struct Clip {
@@ -157,12 +142,6 @@ private:
 };
 
 }  // namespace
-
-bool machineHasSoundOutput() {
-    // Asked once: without an output device there is nothing to play on.
-    static const bool has = soundServerRunning() && !QMediaDevices::audioOutputs().isEmpty();
-    return has;
-}
 
 int soundingCueRemainingMs() { return g_sounding ? g_sounding->remainingMs() : 0; }
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "exercise/readaloud.h"
+#include "exercise/spokenwords.h"
 #include "harness.h"
 #include "platform/services.h"
 #include "shell/windows.h"

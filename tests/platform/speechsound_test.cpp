@@ -10,7 +10,8 @@
 #include "platform/pulseserver.h"
 #include "platform/services.h"
 #include "platform/sound.h"
-#include "platform/speech.h"
+#include "platform/speechengine.h"
+#include "platform/systemspeech.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(RealSound, ReadingAloudIsHeardAndWaitsForTheChime) {
     PulseServer server;
     ASSERT_TRUE(server.start()) << server.log().toStdString();
     qputenv("PULSE_SERVER", server.address().toUtf8());
-    std::unique_ptr<Speech> speech = makeSystemSpeech();
+    auto speech = std::make_unique<SystemSpeech>();
     Harness h;
     services().makeSoundBackend = [] { return makeSystemSoundBackend(); };
     services().speech = [&speech] { return speech.get(); };
@@ -139,3 +140,4 @@ TEST(RealSound, ReadingAloudIsHeardAndWaitsForTheChime) {
                 "wrong answer to its text: %.0f ms\n",
                 question - press, chimeAt - enter, praise - chimeEnd, wrongSaid - wrong);
 }
+
