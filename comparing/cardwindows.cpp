@@ -9,6 +9,7 @@
 #include "comparing/questionfiles.h"
 #include "comparing/questionwindows.h"
 #include "exercise/exercise.h"
+#include "exercise/readaloud.h"
 #include "exercise/style.h"
 #include "platform/programfiles.h"
 #include "platform/questiontable.h"
@@ -159,6 +160,10 @@ private:
         }
         setCaption(QStringLiteral("Label10"), m_question.taskLine());
         setFeedback({});
+        // Taking a card brings the next task, which is read as a new question
+        // is.
+        if (m_rule == CardRule::Flipping)
+            readaloud::sayIfReading(sentence());
     }
 
     const questionfiles::File m_file;

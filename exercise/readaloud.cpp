@@ -1,5 +1,6 @@
 #include "exercise/readaloud.h"
 
+#include "exercise/reading.h"
 #include "platform/services.h"
 #include "platform/speech.h"
 
@@ -14,7 +15,7 @@ bool canSpeak() {
 
 void say(const QString& sentence) {
     if (canSpeak())
-        engine()->say(sentence);
+        engine()->say(reading(sentence));
 }
 
 void sayIfReading(const QString& sentence) {

@@ -15,7 +15,8 @@ namespace readaloud {
 
 // The speech in force (the services'), or none.
 Speech* engine();
-// Says `sentence` now, when the program can speak.
+// Says `sentence` (as printed) now, when the program can speak: the engine
+// is handed its reading.
 void say(const QString& sentence);
 // Says `sentence` when every new question and feedback is read aloud.
 void sayIfReading(const QString& sentence);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exercise/readaloud.h"
+#include "exercise/reading.h"
 #include "platform/form.h"
 #include "platform/speech.h"
 #include "platform/twips.h"
@@ -91,3 +92,5 @@ void addSpeaker(Form& form, std::function<QString()> sentence) {
 
 Speaker::Speaker(QWidget* parent, std::function<QString()> sentence)
     : ImageBox(parent), m_sentence(std::move(sentence)) {}
+
+QString Speaker::reading() const { return readaloud::reading(sentence()); }

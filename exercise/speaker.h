@@ -7,14 +7,17 @@
 
 class Form;
 
-// The speaker picture of an exercise window. Its property `sentence` is what
-// a press would read now, for anyone who automates or tests the program.
+// The speaker picture of an exercise window. For anyone who automates or
+// tests the program, its property `sentence` is what a press would read now,
+// and `reading` the exact text the speech engine would be handed for it.
 class Speaker : public ImageBox {
     Q_OBJECT
     Q_PROPERTY(QString sentence READ sentence)
+    Q_PROPERTY(QString reading READ reading)
 public:
     Speaker(QWidget* parent, std::function<QString()> sentence);
     QString sentence() const { return m_sentence ? m_sentence() : QString(); }
+    QString reading() const;
 
 private:
     std::function<QString()> m_sentence;

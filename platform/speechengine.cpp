@@ -129,7 +129,7 @@ QString phonemes(const QString& text) {
         if (clause && *clause)
             clauses << QString::fromUtf8(clause).trimmed();
     }
-    return clauses.join(QLatin1Char(' '));
+    return clauses.join(QLatin1Char('\n'));
 }
 
 QByteArray synthesise(const QString& text, int stopAfterMs) {

@@ -33,8 +33,9 @@ QString missingData();
 // failed start is not tried again).
 QString start();
 
-// The engine's own phonemes for `text` in the Mandarin voice, clause by
-// clause; tones are numbers after the vowel ("t'uei51").
+// The engine's own phonemes for `text` in the Mandarin voice, a line for
+// each clause (the engine pauses between clauses); syllables end in "_|",
+// tones are numbers after the vowel ("t'uei51_|").
 QString phonemes(const QString& text);
 
 // Synthesises `text` in the Mandarin voice at the reading rate into 16-bit
