@@ -5,6 +5,9 @@
 #include <QSet>
 #include <QStringList>
 #include <cstdio>
+#include <mutex>
+
+#include "platform/pulsewriter.h"
 
 namespace {
 
@@ -33,8 +36,24 @@ bool machineHasSoundOutput() {
 
 QAudioDevice currentSoundOutput() { return QMediaDevices::defaultAudioOutput(); }
 
+namespace {
+bool g_ownConnection = false;
+}
+
+bool playsThroughOwnConnection() { return g_ownConnection; }
+
+bool playThroughOwnConnection() {
+    if (!g_ownConnection && PulseWriter::isAvailable()) {
+        g_ownConnection = true;
+        reportSoundFailure(QStringLiteral("the sound output stopped working; sounds go straight to the sound server"));
+    }
+    return g_ownConnection;
+}
+
 void reportSoundFailure(const QString& what) {
+    static std::mutex lock;
     static QSet<QString> said;
+    std::lock_guard hold(lock);
     if (said.contains(what))
         return;
     said.insert(what);

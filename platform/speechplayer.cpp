@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "platform/pulsewriter.h"
 #include "platform/sound.h"
 #include "platform/soundoutput.h"
 
@@ -27,6 +28,12 @@ SpeechPlayer::SpeechPlayer(QObject* parent) : QObject(parent) {
 SpeechPlayer::~SpeechPlayer() { stop(); }
 
 void SpeechPlayer::add(int rate, const QByteArray& piece, bool last) {
+    if (m_writer) {
+        m_writer->add(piece);
+        if (last)
+            m_writer->finish();
+        return;
+    }
     m_pending += piece;
     m_synthesised = last;
     if (!m_sink && !m_waiting)
@@ -51,12 +58,26 @@ void SpeechPlayer::begin(int rate) {
     format.setSampleRate(rate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    m_sink = new QAudioSink(currentSoundOutput(), format, this);
-    m_sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    m_stream = m_sink->start();
-    if (!m_stream) {
-        reportSoundFailure(QStringLiteral("the sound output did not start a stream for reading aloud"));
-        stop();
+    if (!playsThroughOwnConnection()) {
+        m_sink = new QAudioSink(currentSoundOutput(), format, this);
+        m_sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+        m_stream = m_sink->start();
+        if (!m_stream) {
+            m_sink->deleteLater();
+            m_sink = nullptr;
+            if (!playThroughOwnConnection()) {
+                reportSoundFailure(QStringLiteral("the sound output did not start a stream for reading aloud"));
+                stop();
+                return;
+            }
+        }
+    }
+    if (!m_sink) {
+        m_writer = std::make_unique<PulseWriter>(PulseWriter::Format{.rate = rate}, kBufferMs);
+        m_writer->add(m_pending);
+        m_pending.clear();
+        if (m_synthesised)
+            m_writer->finish();
         return;
     }
     m_bytesPerMs = format.bytesForDuration(1000) / 1000.0;
@@ -103,6 +124,7 @@ void SpeechPlayer::stop() {
     m_pending.clear();
     m_synthesised = false;
     m_waiting = false;
+    m_writer.reset();
     if (m_sink) {
         m_sink->stop();
         m_sink->deleteLater();

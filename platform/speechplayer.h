@@ -4,14 +4,18 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <memory>
 
+class PulseWriter;
 class QAudioSink;
 class QIODevice;
 
 // Plays one sentence's samples on the sound output in force when it starts,
 // as they arrive from the engine piece by piece: the first piece is heard
 // while the rest is still being made. A chime that is sounding is let finish
-// first. Lives on the GUI thread.
+// first. Lives on the GUI thread. Where Qt's sound output has stopped
+// working (its sound server was restarted), the sentence goes through a
+// connection of its own to the server in force.
 class SpeechPlayer : public QObject {
 public:
     explicit SpeechPlayer(QObject* parent = nullptr);
@@ -23,12 +27,13 @@ public:
     // Ends what is playing at once and drops what has not been played.
     void stop();
     // Whether a sentence is playing or waiting for a chime to end.
-    bool isPlaying() const { return m_sink || m_waiting; }
+    bool isPlaying() const { return m_sink || m_writer || m_waiting; }
 
 private:
     void begin(int rate);
     void feed();
 
+    std::unique_ptr<PulseWriter> m_writer;
     QAudioSink* m_sink = nullptr;
     QIODevice* m_stream = nullptr;
     QByteArray m_pending;
