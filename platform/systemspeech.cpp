@@ -104,11 +104,30 @@ void SystemSpeech::arrived(int id, int rate, const QByteArray& piece, bool last)
         m_player->add(rate, piece, last);
 }
 
+namespace {
+
+QPointer<SystemSpeech> g_speech;
+bool g_ended = false;
+
+}  // namespace
+
 Speech* systemSpeech() {
-    static QPointer<Speech> speech;
-    if (!speech) {
-        speech = new SystemSpeech;
-        speech->setParent(QCoreApplication::instance());
-    }
-    return speech;
+    if (g_speech || g_ended)
+        return g_speech;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return nullptr;
+    g_speech = new SystemSpeech;
+    // It goes as the event loop ends, while the application and its sound
+    // output are still whole: first the engine's thread, then the player
+    // and its stream. Where the loop never ran, it goes with the application.
+    g_speech->setParent(app);
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { endSystemSpeech(); });
+    return g_speech;
+}
+
+void endSystemSpeech() {
+    // Windows that close after this find no speech and say nothing.
+    g_ended = true;
+    delete g_speech.data();
 }

@@ -39,6 +39,8 @@ private:
     bool m_available = false;
 };
 
-// The one speech of the program, made on first use; it belongs to the
-// application object.
+// The one speech of the program, made on first use; none before the
+// application object is made or once the program is ending.
 Speech* systemSpeech();
+// Ends the program's speech for good; called as the event loop ends.
+void endSystemSpeech();
