@@ -16,8 +16,8 @@
 
 #include "platform/form.h"
 #include "platform/formmanager.h"
-#include "platform/sound.h"
-#include "platform/speech.h"
+#include "platform/soundoutput.h"
+#include "platform/speechengine.h"
 #include "shell/program.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "questions/questionfile.h"
 #include "comparing/noquestions.h"
 #include "exercise/exercise.h"
+#include "exercise/readaloud.h"
 #include "exercise/style.h"
 #include "questions/programfiles.h"
 #include "questions/questiontable.h"
@@ -141,6 +142,10 @@ private:
         }
         setCaption(QStringLiteral("Label10"), m_question.taskLine());
         setFeedback({});
+        // Taking a card brings the next task, which is read as a new question
+        // is.
+        if (m_rule == CardRule::Flipping)
+            readaloud::sayIfReading(sentence());
     }
 
     const questionfiles::File m_file;

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "exercise/layoutsentence.h"
 #include "exercise/readaloud.h"
 #include "platform/formmanager.h"
 #include "questions/programfiles.h"
@@ -119,8 +120,15 @@ void Exercise::setFeedback(const QString& text) {
 }
 
 void Exercise::showHelp() {
-    if (m_conventions.helpText && services().messageBox)
-        services().messageBox(this, QString::fromUtf8(m_conventions.helpText), kHelpTitle);
+    if (!m_conventions.helpText || !services().messageBox)
+        return;
+    // A child who cannot read hears the help while its box is open; closing
+    // the box ends the reading.
+    const QString text = QString::fromUtf8(m_conventions.helpText);
+    readaloud::sayIfReading(text);
+    services().messageBox(this, text, kHelpTitle);
+    if (services().readAloud)
+        readaloud::stop();
 }
 
 void Exercise::leave() {

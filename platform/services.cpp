@@ -10,7 +10,7 @@
 #include "questions/programfiles.h"
 #include "questions/random.h"
 #include "platform/sound.h"
-#include "platform/speech.h"
+#include "platform/systemspeech.h"
 
 namespace {
 

@@ -13,44 +13,35 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/pulsewriter.h"
 #include "platform/services.h"
+#include "platform/soundoutput.h"
 #include "platform/wave.h"
 
 namespace {
 
-// The sound goes through the desktop's sound server. Where none runs (a
-// machine without sound, a headless run) asking for devices would only print
-// complaints on the console, so the server's socket is looked for first.
-bool soundServerRunning() {
-    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
-        return true;
-    QStringList sockets{QStringLiteral("/run/pulse/native"), QStringLiteral("/var/run/pulse/native")};
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        sockets.prepend(runtime + QStringLiteral("/pulse/native"));
-    for (const QString& socket : sockets)
-        if (QFileInfo::exists(socket))
-            return true;
-    return false;
-}
-
 // What "open" takes: the file's samples, ready for the output device.
 struct Clip {
-    QAudioDevice device;
     QAudioFormat format;
+    PulseWriter::Format pulseFormat;
     QByteArray samples;
     int durationMs = 0;
 };
 
+// The clip of a wave file; nothing, said once on standard error, where the
+// file cannot be read or played.
 std::optional<Clip> loadClip(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        reportSoundFailure(QStringLiteral("the chime %1 cannot be read").arg(fileName));
         return std::nullopt;
+    }
     const std::optional<Wave> wave = readWave(file.readAll());
-    if (!wave)
+    if (!wave) {
+        reportSoundFailure(QStringLiteral("the chime %1 is not a wave file the program can play").arg(fileName));
         return std::nullopt;
+    }
     Clip clip;
-    clip.device = QMediaDevices::defaultAudioOutput();
     clip.format.setSampleRate(wave->sampleRate);
     clip.format.setChannelCount(wave->channels);
     switch (wave->bitsPerSample) {
@@ -58,8 +49,12 @@ std::optional<Clip> loadClip(const QString& fileName) {
     case 16: clip.format.setSampleFormat(QAudioFormat::Int16); break;
     default: clip.format.setSampleFormat(wave->isFloat ? QAudioFormat::Float : QAudioFormat::Int32); break;
     }
-    if (clip.device.isNull() || !clip.device.isFormatSupported(clip.format))
+    clip.pulseFormat = {wave->sampleRate, wave->channels, wave->bitsPerSample, wave->isFloat};
+    const QAudioDevice device = currentSoundOutput();
+    if (!playsThroughOwnConnection() && !device.isNull() && !device.isFormatSupported(clip.format)) {
+        reportSoundFailure(QStringLiteral("the sound output cannot play the chime %1").arg(fileName));
         return std::nullopt;
+    }
     clip.samples = wave->samples;
     clip.durationMs = wave->durationMs();
     return clip;
@@ -82,11 +77,26 @@ class Cue : public QObject {
 public:
     explicit Cue(const Clip& clip) : QObject(QCoreApplication::instance()), m_durationMs(clip.durationMs) {
         m_started.start();
-        m_sink = std::make_unique<QAudioSink>(clip.device, clip.format);
-        m_sink->setBufferSize(clip.samples.size());
-        QIODevice* stream = m_sink->start();
-        if (!stream) {
-            end();
+        QIODevice* stream = nullptr;
+        if (!playsThroughOwnConnection()) {
+            m_sink = std::make_unique<QAudioSink>(currentSoundOutput(), clip.format);
+            m_sink->setBufferSize(clip.samples.size());
+            stream = m_sink->start();
+            if (!stream) {
+                m_sink.reset();
+                if (!playThroughOwnConnection()) {
+                    reportSoundFailure(QStringLiteral("the sound output did not start a stream for the chime"));
+                    end();
+                    return;
+                }
+            }
+        }
+        if (!m_sink) {
+            // The whole chime at once: it starts as soon as it is there.
+            m_writer = std::make_unique<PulseWriter>(clip.pulseFormat, clip.durationMs);
+            m_writer->add(clip.samples);
+            m_writer->finish();
+            QTimer::singleShot(m_durationMs + kRingOutMs, this, [this] { end(); });
             return;
         }
         QByteArray samples = clip.samples;
@@ -113,7 +123,9 @@ public:
         if (m_ended)
             return;
         m_ended = true;
-        m_sink->stop();
+        if (m_sink)
+            m_sink->stop();
+        m_writer.reset();
         deleteLater();
     }
 
@@ -122,6 +134,7 @@ private:
     static constexpr int kRingOutMs = 1500;
     static constexpr int kStartMs = 80;
     std::unique_ptr<QAudioSink> m_sink;
+    std::unique_ptr<PulseWriter> m_writer;
     QElapsedTimer m_started;
     int m_durationMs = 0;
     bool m_ended = false;
@@ -157,12 +170,6 @@ private:
 };
 
 }  // namespace
-
-bool machineHasSoundOutput() {
-    // Asked once: without an output device there is nothing to play on.
-    static const bool has = soundServerRunning() && !QMediaDevices::audioOutputs().isEmpty();
-    return has;
-}
 
 int soundingCueRemainingMs() { return g_sounding ? g_sounding->remainingMs() : 0; }
 

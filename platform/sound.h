@@ -16,8 +16,6 @@ public:
 // The machine's sound output, or silence where there is none.
 std::unique_ptr<SoundBackend> makeSystemSoundBackend();
 
-// Whether a sound server runs and has an output device; asked once.
-bool machineHasSoundOutput();
 // How long the cue that the machine's sound output is playing still sounds,
 // in milliseconds; 0 when none is. Speech waits for it.
 int soundingCueRemainingMs();

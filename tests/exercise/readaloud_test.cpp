@@ -6,12 +6,21 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "exercise/readaloud.h"
+#include "exercise/reading.h"
+#include "exercise/spokenwords.h"
 #include "harness.h"
 #include "platform/services.h"
 #include "shell/program.h"
 
 namespace {
+
+// What the engine is handed for each of `sentences`.
+QStringList heard(const QStringList& sentences) {
+    QStringList out;
+    for (const QString& s : sentences)
+        out << readaloud::reading(s);
+    return out;
+}
 
 QString sentenceOf(Form* form) {
     QWidget* speaker = form->control("speaker");
@@ -165,7 +174,9 @@ TEST(ReadAloud, SpeakerAndKeyReadTheQuestion) {
     EXPECT_TRUE(h.spoken.isEmpty());
     h.click(math, "speaker");
     QTest::keyClick(math->control("output"), Qt::Key_F5);
-    EXPECT_EQ(h.spoken, QStringList({"7加5等于几？", "7加5等于几？"}));
+    EXPECT_EQ(h.spoken, heard({"7加5等于几？", "7加5等于几？"}));
+    // The speaker shows both what it reads and what the engine is handed.
+    EXPECT_EQ(math->control("speaker")->property("reading").toString(), h.spoken.back());
     EXPECT_EQ(math->textBox("output")->text(), QString());
     h.type(math, "output", "12");
     h.enter(math, "output");
@@ -189,13 +200,13 @@ TEST(ReadAloud, ReadingOnReadsQuestionsAndFeedback) {
     h.answer(math, "output", "11");
     h.answer(math, "output", "12");
     h.click(math, "next");
-    EXPECT_EQ(h.spoken, QStringList({"7加5等于几？", "错了,重新输入!", "第1题对了，你真棒！", "7加5等于几？"}));
+    EXPECT_EQ(h.spoken, heard({"7加5等于几？", "错了,重新输入!", "第1题对了，你真棒！", "7加5等于几？"}));
 
     // The step box's text is read too.
     h.random.script({rndFor(3, 9, 1), rndFor(4, 9, 1)});
     Form* digit2 = h.open("digit2");
     h.answer(digit2, "output1", "3");
-    EXPECT_EQ(h.spoken.mid(4), QStringList({"34可以分成几个十和几个一？", "对了，继续做！"}));
+    EXPECT_EQ(h.spoken.mid(4), heard({"34可以分成几个十和几个一？", "对了，继续做！"}));
 
     // Off again: nothing more is read.
     h.click(menu, "readAloud");
@@ -227,7 +238,7 @@ TEST(ReadAloud, PraiseComesAfterTheChime) {
     Form* math = h.open("math");
     speech.said.clear();
     h.answer(math, "output", "12");
-    EXPECT_EQ(speech.said, QStringList({"stop", "第1题对了，你真棒！ | prev"}));
+    EXPECT_EQ(speech.said, QStringList({"stop", readaloud::reading("第1题对了，你真棒！") + " | prev"}));
 }
 
 // Without the voice or a sound output: no speaker, no toggle, nothing read,
@@ -248,4 +259,54 @@ TEST(ReadAloud, NoVoiceHidesSpeakersAndToggle) {
         h.settle();
     }
     EXPECT_TRUE(h.spoken.isEmpty());
+}
+
+// Reading on: the help is read as its box opens and stops as it closes; off,
+// the box comes alone.
+TEST(ReadAloud, HelpIsReadWhileItsBoxIsOpen) {
+    class LogSpeech : public Speech {
+    public:
+        bool isAvailable() override { return true; }
+        void say(const QString& s) override { said << s; }
+        void stop() override { said << "stop"; }
+        QStringList said;
+    };
+    Harness h;
+    LogSpeech speech;
+    services().speech = [&speech] { return &speech; };
+    QStringList whileOpen;
+    services().messageBox = [&](QWidget*, const QString& text, const QString&) {
+        whileOpen = speech.said;
+        h.messages << text;
+    };
+    const QString help = "可先随意选取加减乘除法和计算范围，再计算结果";
+    Form* math = h.open("math");
+    speech.said.clear();
+    h.click(math, "Command1");
+    EXPECT_EQ(h.messages, QStringList({help}));
+    EXPECT_TRUE(speech.said.isEmpty());
+
+    services().readAloud = true;
+    h.click(math, "Command1");
+    EXPECT_EQ(whileOpen, QStringList({readaloud::reading(help)}));
+    EXPECT_EQ(speech.said, QStringList({readaloud::reading(help), "stop"}));
+}
+
+// Reading on, comp4 reads the next task after each card taken, with the
+// cards still lying, as the window shows it.
+TEST(ReadAloud, TakingACardReadsTheNextTask) {
+    Harness h;
+    services().readAloud = true;
+    h.random.script({0.0});
+    Form* comp4 = h.open("comp4");
+    ASSERT_EQ(h.spoken, heard({"找出最大的两位数：13，103，84，66，28，78，40，15，2。"}));
+    QString card;
+    for (int k = 1; k <= 9 && card.isEmpty(); ++k)
+        if (h.text(comp4, QString("Label%1").arg(k)).trimmed() == "84")
+            card = QString("Label%1").arg(k);
+    ASSERT_FALSE(card.isEmpty());
+    h.click(comp4, card);
+    EXPECT_EQ(h.spoken.size(), 2);
+    EXPECT_EQ(h.spoken.back(), readaloud::reading(sentenceOf(comp4)));
+    EXPECT_TRUE(sentenceOf(comp4).startsWith("找出最小的两位数：13，103，66")) << sentenceOf(comp4).toStdString();
 }

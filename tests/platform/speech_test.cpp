@@ -6,7 +6,8 @@
 
 #include "harness.h"
 #include "platform/services.h"
-#include "platform/speech.h"
+#include "platform/speechengine.h"
+#include "platform/systemspeech.h"
 #include "shell/program.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(SpeechEngine, WithoutItsDataTheProgramRunsSilently) {
     ASSERT_TRUE(empty.isValid());
     const QByteArray before = qgetenv("ESPEAK_DATA_PATH");
     qputenv("ESPEAK_DATA_PATH", empty.path().toLocal8Bit());
-    std::unique_ptr<Speech> speech = makeSystemSpeech();
+    auto speech = std::make_unique<SystemSpeech>();
     testing::internal::CaptureStderr();
     {
         Harness h;
