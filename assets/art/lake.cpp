@@ -103,7 +103,10 @@ void range(QPainter& p, const QRectF& whole, std::uint32_t seed, qreal high, qre
     p.setBrush(shade);
     constexpr std::size_t kReach = 8;
     for (std::size_t i = kReach; i + kReach < line.size(); ++i) {
-        bool peak = true;
+        // A ridge held down to the range's foot is a valley floor, not a
+        // peak: each of its points would pass the test below and lay its
+        // shade over the others' until the floor is nearly black.
+        bool peak = line[i].y() < low;
         for (std::size_t k = i - kReach; k <= i + kReach && peak; ++k)
             peak = line[k].y() >= line[i].y();
         if (!peak)
