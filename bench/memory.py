@@ -5,8 +5,8 @@ Usage: bench/memory.py BUILD_FOLDER [SWITCHES]. Runs, offscreen, the minimal
 Qt Widgets program BUILD_FOLDER/bench_qt_minimal and BUILD_FOLDER/bench_memory:
 the program at its start screen, after opening every window once, and after
 SWITCHES (default 2000) switches between menus and windows, at the windows'
-design size and at the scales the program fits them to on a 1920x1080 and a
-3840x2160 screen. Prints each peak (VmHWM) and its ratio to
+design size, at the scales the program fits them to on a 1920x1080 and a
+3840x2160 screen, and full screen on a 3840x2160 screen. Prints each peak (VmHWM) and its ratio to
 the minimal program's; every figure is the median of three runs.
 """
 import os
@@ -32,7 +32,7 @@ def main() -> int:
     print(f"minimal Qt Widgets program: {qt / 1024:.1f} MB")
     start = peak(probe, "start")
     print(f"start screen: {start / 1024:.1f} MB, {start / qt:.2f}x")
-    for scale in ("1", "fit:1920x1080", "fit:3840x2160"):
+    for scale in ("1", "fit:1920x1080", "fit:3840x2160", "full"):
         for label, args in (("every window opened once", ["once", scale]),
                             (f"after {switches} switches", ["switches", switches, scale])):
             kb = peak(probe, *args)

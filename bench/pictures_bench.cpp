@@ -24,7 +24,7 @@ void paintPicture(benchmark::State& state, const pictures::Artwork* artwork, dou
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.scale(scale, scale);
-        artwork->paint(p, QSizeF(artwork->width, artwork->height));
+        pictures::draw(*artwork, p, QSizeF(artwork->width, artwork->height));
         p.end();
         benchmark::DoNotOptimize(image.constBits());
     }

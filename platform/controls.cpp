@@ -4,10 +4,12 @@
 #include <QImageReader>
 #include <QMovie>
 #include <QPainter>
+#include <QRectF>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/colors.h"
@@ -180,8 +182,9 @@ Animation::Animation(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
 }
 
-void Animation::setFile(const QString& path) {
+void Animation::setFile(const QString& path, const FramePainter* own) {
     m_file = path;
+    m_own = nullptr;
     if (m_movie) {
         m_movie->stop();
         delete m_movie;
@@ -196,8 +199,12 @@ void Animation::setFile(const QString& path) {
         return;
     }
     m_movie = movie;
+    m_own = own;
+    m_size = QImageReader(m_file).size();
+    // The movie stays the label's, so that whoever looks at the label finds
+    // what it plays; the frames are drawn by paintEvent().
     setMovie(m_movie);
-    setScale(m_scale);
+    QObject::connect(m_movie, &QMovie::frameChanged, this, [this] { update(); });
     m_movie->start();
 }
 
@@ -207,12 +214,28 @@ bool Animation::isPlaying() const {
 
 void Animation::setScale(double scale) {
     m_scale = scale;
-    if (!m_movie)
+    update();
+}
+
+void Animation::paintEvent(QPaintEvent*) {
+    if (!m_movie || !m_size.isValid())
         return;
-    // The animation keeps its proportions and is scaled with the window.
-    const QSize own = QImageReader(m_file).size();
-    if (own.isValid())
-        m_movie->setScaledSize(own * scale);
+    // The animation keeps its proportions, is scaled with the window and
+    // stands in the middle of its rectangle.
+    const QSizeF shown = QSizeF(m_size) * m_scale;
+    const QRectF box(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (m_own && m_own->size.isValid()) {
+        const int frame = std::max(0, m_movie->currentFrameNumber()) % std::max(1, m_own->frames);
+        p.translate(box.topLeft());
+        p.scale(box.width() / m_own->size.width(), box.height() / m_own->size.height());
+        p.setClipRect(QRectF(QPointF(0, 0), QSizeF(m_own->size)));
+        m_own->paint(p, frame);
+        return;
+    }
+    p.drawImage(box, m_movie->currentImage());
 }
 
 Timer::Timer(QObject* parent, int interval) : QObject(parent) {

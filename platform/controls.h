@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 
 class QMovie;
+class QPainter;
 
 // A label. Text that wraps is set with the even, close line spacing that the
 // layouts were made for; the CJK faces' own line gap would push a second line
@@ -99,19 +100,38 @@ private:
     double m_scale = 1.0;
 };
 
+// An animation the program paints itself, frame by frame: `paint` draws
+// frame `frame` (0 to frames - 1) in design pixels, filling (0, 0, size).
+struct FramePainter {
+    QSize size;
+    int frames;
+    int delayMs;
+    void (*paint)(QPainter& p, int frame);
+};
+
 // Plays an animated picture file in its rectangle; a missing or unreadable
-// file leaves the rectangle empty.
+// file leaves the rectangle empty. It is shown at the window's scale: the
+// file's frames scaled smoothly, or, where the file is the program's own
+// animation and its painter is given, each frame painted afresh at that
+// scale, so it stays crisp however large the window.
 class Animation : public QLabel {
 public:
     explicit Animation(QWidget* parent);
-    void setFile(const QString& path);
+    // `own`, when given, paints the frames of the file, which the program
+    // made with it; the file still sets the pace and whether it plays.
+    void setFile(const QString& path, const FramePainter* own = nullptr);
     const QString& file() const { return m_file; }
     bool isPlaying() const;
     void setScale(double scale);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QString m_file;
     QMovie* m_movie = nullptr;
+    const FramePainter* m_own = nullptr;
+    QSize m_size;  // the file's own size in pixels
     double m_scale = 1.0;
 };
 

@@ -90,55 +90,32 @@ void Form::resizeEvent(QResizeEvent*) {
 
 QSize Form::backgroundSize() const { return pictures::designSize(m_background).expandedTo(designSize()); }
 
+QRectF Form::backgroundArea() const {
+    return QRectF(-m_origin / m_scale, QSizeF(size()) / m_scale);
+}
+
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The background picture is laid like the controls: at the window's one
-    // scale, from the layout's origin, so whatever stands at a place of the
-    // picture stays over that place however the window is sized. A window
-    // larger than its picture (a menu that has grown a button, full screen)
-    // has the picture painted out to its own size.
+    // scale, its top left corner at the layout's origin, so whatever stands
+    // at a place of the picture stays over that place however the window is
+    // sized. It is painted for the whole window: where the window is wider
+    // or taller than its layout (full screen, or a size given by hand) the
+    // scene goes on to the window's edges, the layout centred over it.
     QPixmap bg;
     if (!m_background.isEmpty())
-        bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+        bg = pictures::pixmap(m_background, m_scale, devicePixelRatioF(), backgroundSize(), backgroundArea());
     // Under an opaque picture that covers the whole window no colour is
     // filled first: at full-screen sizes every pass over the window's pixels
-    // takes a noticeable part of a frame.
-    if (bg.isNull() || bg.hasAlphaChannel() || !QRectF(m_origin, bg.deviceIndependentSize()).contains(QRectF(rect())))
+    // takes a noticeable part of a frame. A picture that is not a scene
+    // leaves the margins beside it in the window's back colour.
+    if (bg.isNull() || bg.hasAlphaChannel() || !QRectF(QPointF(0, 0), bg.deviceIndependentSize()).contains(QRectF(rect())))
         p.fillRect(rect(), m_backColor);
-    if (!bg.isNull()) {
-        p.drawPixmap(m_origin, bg);
-        paintMargins(p, bg);
-    }
+    if (!bg.isNull())
+        p.drawPixmap(QPointF(0, 0), bg);
     if (!m_canvas.ops().empty()) {
         p.translate(m_origin);
         m_canvas.paint(p, m_scale, devicePixelRatioF());
     }
 }
 
-void Form::paintMargins(QPainter& p, const QPixmap& background) {
-    // Where the window is wider or taller than its layout (full screen, or a
-    // size given by hand), the picture's outermost rows and columns are drawn
-    // out to the window's edges: the scene's colours go on to the edge of the
-    // screen, and no part of the picture (a title, a figure) is repeated.
-    const QRectF laid(m_origin, background.deviceIndependentSize());
-    const QRectF whole = rect();
-    if (background.isNull() || laid.contains(whole))
-        return;
-    const double w = background.width(), h = background.height();
-    const double edge = background.devicePixelRatio();  // one pixel of the window, in the picture
-    const double lefts[] = {whole.left(), laid.left(), laid.right()};
-    const double rights[] = {laid.left(), laid.right(), whole.right() + 1};
-    const double tops[] = {whole.top(), laid.top(), laid.bottom()};
-    const double bottoms[] = {laid.top(), laid.bottom(), whole.bottom() + 1};
-    const double sourceXs[] = {0, 0, w - edge};
-    const double sourceWs[] = {edge, w, edge};
-    const double sourceYs[] = {0, 0, h - edge};
-    const double sourceHs[] = {edge, h, edge};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const QRectF target(QPointF(lefts[column], tops[row]), QPointF(rights[column], bottoms[row]));
-            if ((row == 1 && column == 1) || target.width() <= 0 || target.height() <= 0)
-                continue;
-            p.drawPixmap(target, background, QRectF(sourceXs[column], sourceYs[row], sourceWs[column], sourceHs[row]));
-        }
-}

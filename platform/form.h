@@ -126,6 +126,8 @@ public:
     // painted ahead for the scale fit it.
     void setGivenScale(double scale) { m_givenScale = scale; }
     QSize designSize() const;  // in pixels
+    // The name of the window's background picture; empty where it has none.
+    const QString& backgroundPicture() const { return m_background; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -144,12 +146,14 @@ private:
     };
     void build(const ControlRow& row, QWidget* made = nullptr);
     void place(const Placed& p);
-    void paintMargins(QPainter& p, const QPixmap& background);
     Placed* placed(const QString& name);
     const Placed* placed(const QString& name) const;
     // The background picture's size in design pixels: the picture's own,
-    // painted out to the window's when the window is larger.
+    // painted out to the layout's when the layout is larger.
     QSize backgroundSize() const;
+    // The window's rectangle in the background picture's design pixels,
+    // which the picture is painted to cover.
+    QRectF backgroundArea() const;
     void dragMove(QWidget* from, QPointF pos);
     // Report a name that names no control, a control of another kind than
     // it is used as, and an unknown picture; see the class comment.

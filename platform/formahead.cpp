@@ -16,7 +16,7 @@ void Form::makeAhead() {
     }
     // Its pictures are painted on worker threads.
     if (!m_background.isEmpty())
-        pictures::makeAhead(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+        pictures::makeAhead(m_background, m_scale, devicePixelRatioF(), backgroundSize(), backgroundArea());
     // Drawing a text loads its faces at its size (with the faces that stand
     // in for characters the first lacks) and renders its characters into the
     // program's glyph cache, which the window's own painting then finds.
@@ -36,7 +36,7 @@ void Form::makeAhead() {
 
 void Form::keepAhead() {
     if (!m_background.isEmpty())
-        pictures::keepAhead(m_background, m_scale, devicePixelRatioF(), backgroundSize());
+        pictures::keepAhead(m_background, m_scale, devicePixelRatioF(), backgroundSize(), backgroundArea());
     for (QWidget* control : findChildren<QWidget*>())
         if (auto* image = dynamic_cast<ImageBox*>(control))
             image->keepAhead();

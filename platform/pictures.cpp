@@ -56,20 +56,23 @@ QImage clearImage(int w, int h) {
     return image;
 }
 
-QString keyOf(const QString& name, int w, int h, QSize size) {
+QString keyOf(const QString& name, int w, int h, QSize size, QPoint offset) {
     return name + QLatin1Char('@') + QString::number(w) + QLatin1Char('x') + QString::number(h) + QLatin1Char('/') +
-           QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+           QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) + QLatin1Char('+') +
+           QString::number(offset.x()) + QLatin1Char('+') + QString::number(offset.y());
 }
 
-// The picture `a`, `size` in design pixels, painted into w by h pixels.
-QImage paintImage(const Artwork* a, int w, int h, QSize size) {
+// The picture `a`, `size` in design pixels, painted into w by h pixels that
+// cover `whole`.
+QImage paintImage(const Artwork* a, int w, int h, QSize size, QRectF whole) {
     QImage image = clearImage(w, h);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(static_cast<double>(w) / size.width(), static_cast<double>(h) / size.height());
-    a->paint(p, QSizeF(size));
+    p.scale(static_cast<double>(w) / whole.width(), static_cast<double>(h) / whole.height());
+    p.translate(-whole.topLeft());
+    draw(*a, p, QSizeF(size), whole);
     p.end();
     // An opaque picture is marked so, on the thread that painted it: making
     // a pixmap of it then needs no look at every pixel for transparency.
@@ -121,18 +124,23 @@ struct Request {
     const Artwork* artwork = nullptr;
     int w = 0, h = 0;
     QSize size;
+    QRectF whole;
     QString key;
 };
 
-Request request(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
+Request request(const QString& name, double scale, qreal devicePixelRatio, QSize size, QRectF whole) {
     const Artwork* a = find(name);
     if (!a || scale <= 0)
         return {};
     if (size.isEmpty())
         size = QSize(a->width, a->height);
-    const int w = std::max(1, static_cast<int>(std::lround(size.width() * scale * devicePixelRatio)));
-    const int h = std::max(1, static_cast<int>(std::lround(size.height() * scale * devicePixelRatio)));
-    return {a, w, h, size, keyOf(name, w, h, size)};
+    if (whole.isEmpty())
+        whole = QRectF(QPointF(0, 0), QSizeF(size));
+    const double k = scale * devicePixelRatio;
+    const int w = std::max(1, static_cast<int>(std::lround(whole.width() * k)));
+    const int h = std::max(1, static_cast<int>(std::lround(whole.height() * k)));
+    const QPoint offset(static_cast<int>(std::lround(whole.x() * k)), static_cast<int>(std::lround(whole.y() * k)));
+    return {a, w, h, size, whole, keyOf(name, w, h, size, offset)};
 }
 
 // Whether the picture painted ahead under `key` is there and finished.
@@ -165,17 +173,17 @@ QPixmap keep(const Request& r, qreal devicePixelRatio, QImage image) {
 
 }  // namespace
 
-void makeAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
-    const Request r = request(name, scale, devicePixelRatio, size);
+void makeAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size, QRectF whole) {
+    const Request r = request(name, scale, devicePixelRatio, size, whole);
     if (!r.artwork || cache().contains(r.key) || ahead().contains(r.key))
         return;
     auto promise = std::make_shared<std::promise<QImage>>();
     ahead().insert(r.key, promise->get_future().share());
-    painters().start([promise, r] { promise->set_value(paintImage(r.artwork, r.w, r.h, r.size)); });
+    painters().start([promise, r] { promise->set_value(paintImage(r.artwork, r.w, r.h, r.size, r.whole)); });
 }
 
-void keepAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
-    const Request r = request(name, scale, devicePixelRatio, size);
+void keepAhead(const QString& name, double scale, qreal devicePixelRatio, QSize size, QRectF whole) {
+    const Request r = request(name, scale, devicePixelRatio, size, whole);
     if (r.artwork && !cache().contains(r.key) && readyAhead(r.key))
         keep(r, devicePixelRatio, takeAhead(r));
 }
@@ -195,6 +203,16 @@ void install(std::span<const Artwork> artworks) {
         index().insert(QString::fromUtf8(a.name), &a);
 }
 
+void draw(const Artwork& artwork, QPainter& p, QSizeF size, QRectF whole) {
+    if (!artwork.scene) {
+        artwork.paint(p, size);
+        return;
+    }
+    if (whole.isEmpty())
+        whole = QRectF(QPointF(0, 0), size);
+    artwork.scene(p, size, whole);
+}
+
 bool has(const QString& name) { return find(name) != nullptr; }
 
 QSize designSize(const QString& name) {
@@ -202,8 +220,8 @@ QSize designSize(const QString& name) {
     return a ? QSize(a->width, a->height) : QSize();
 }
 
-QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize size) {
-    const Request r = request(name, scale, devicePixelRatio, size);
+QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize size, QRectF whole) {
+    const Request r = request(name, scale, devicePixelRatio, size, whole);
     if (!r.artwork)
         return {};
     if (const QPixmap* kept = cache().object(r.key))
@@ -213,7 +231,7 @@ QPixmap pixmap(const QString& name, double scale, qreal devicePixelRatio, QSize 
     // machine may leave it none for a long while. It is painted here instead.
     QImage image = takeAhead(r);
     if (image.isNull()) {
-        image = paintImage(r.artwork, r.w, r.h, r.size);
+        image = paintImage(r.artwork, r.w, r.h, r.size, r.whole);
         if (r.size.width() * r.size.height() >= kLarge)
             ++g_largePaintedHere;
     }

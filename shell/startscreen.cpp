@@ -1,5 +1,6 @@
 // The start screen `mathfirst`: the gourd, the falling leaves and the
 // welcome text that leads on to the main menu.
+#include "assets/art/animations.h"
 #include "exercise/style.h"
 #include "platform/form.h"
 #include "platform/formmanager.h"
@@ -32,10 +33,21 @@ public:
     }
 
     void activate() override {
-        animation("Gif1")->setFile(programfiles::path("hulu.gif"));
+        play("Gif1", QStringLiteral("hulu.gif"), art::swingingGourd());
         // The falling leaves play from an animated picture beside the program.
-        animation("Flash1")->setFile(programfiles::path("leaf1.gif"));
+        play("Flash1", QStringLiteral("leaf1.gif"), art::fallingLeaves());
         setCaption("Label2", "欢迎使用");
+    }
+
+private:
+    // Plays the animated picture `file` in `control`. The program's own file
+    // has its frames painted afresh at the window's scale by the painter it
+    // was made with, so they stay crisp on any screen; a teacher's own file
+    // in the user's folder is played as it is, scaled smoothly.
+    void play(const char* control, const QString& file, const FramePainter& painter) {
+        const QString path = programfiles::path(file);
+        const bool teachers = path.startsWith(programfiles::userFolder() + QLatin1Char('/'));
+        animation(control)->setFile(path, teachers ? nullptr : &painter);
     }
 };
 

@@ -10,9 +10,9 @@ namespace {
 using namespace painters;
 
 constexpr std::array kArtworks{
-    Artwork{"mathfirst.background", 389, 324, startBackground},
-    Artwork{"mathmain.background", 392, 302, menuBackground},
-    Artwork{"submenu.background", 261, 247, clothBackground},
+    Artwork{"mathfirst.background", 389, 324, nullptr, startBackground},
+    Artwork{"mathmain.background", 392, 302, nullptr, menuBackground},
+    Artwork{"submenu.background", 261, 247, nullptr, clothBackground},
     Artwork{"leaf.purple", 60, 50, purpleLeaf},
     Artwork{"icon", 32, 32, windowIcon},
     Artwork{"division", 22, 21, divisionSign},

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "assets/art/numberart.h"
@@ -37,11 +38,11 @@ struct Thread {
     float cellT;   // smoothed position inside the fading cell
 };
 
-std::vector<Thread> threads(int count, float designPerPixel) {
+std::vector<Thread> threads(int count, float start, float designPerPixel) {
     constexpr float kFade = 64.0f;
     std::vector<Thread> out(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const float at = (static_cast<float>(i) + 0.5f) * designPerPixel;
+        const float at = start + (static_cast<float>(i) + 0.5f) * designPerPixel;
         const float t = at / kThread;
         const float index = std::floor(t);
         const float f = at / kFade;
@@ -54,20 +55,29 @@ std::vector<Thread> threads(int count, float designPerPixel) {
     return out;
 }
 
-void paintDenim(QPainter& p, QSizeF size) {
-    const QSize pixels = deviceSize(p, size);
+// The denim over `whole`, worked out from the design position of each
+// pixel, so a larger window gets more of the same cloth on every side.
+void paintDenim(QPainter& p, QSizeF size, const QRectF& whole) {
+    const QSize pixels = deviceSize(p, whole);
     const int w = pixels.width();
     const int h = pixels.height();
-    const std::vector<Thread> columns = threads(w, static_cast<float>(size.width() / w));
-    const std::vector<Thread> rows = threads(h, static_cast<float>(size.height() / h));
+    std::vector<Thread> columns =
+        threads(w, static_cast<float>(whole.left()), static_cast<float>(whole.width() / w));
+    std::vector<Thread> rows = threads(h, static_cast<float>(whole.top()), static_cast<float>(whole.height() / h));
 
-    // Lighter and darker patches where the cloth is worn or folded.
+    // Lighter and darker patches where the cloth is worn or folded, on a
+    // lattice laid out from the first cell the cloth meets.
+    const int firstX = columns.front().cell, firstY = rows.front().cell;
+    for (Thread& c : columns)
+        c.cell -= firstX;
+    for (Thread& r : rows)
+        r.cell -= firstY;
     const int cellsX = columns.back().cell + 2;
     const int cellsY = rows.back().cell + 2;
     std::vector<float> fade(static_cast<std::size_t>(cellsX * cellsY));
     for (int y = 0; y < cellsY; ++y)
         for (int x = 0; x < cellsX; ++x)
-            fade[static_cast<std::size_t>(y * cellsX + x)] = hashUnit(x, y, 41u) * 0.16f - 0.08f;
+            fade[static_cast<std::size_t>(y * cellsX + x)] = hashUnit(x + firstX, y + firstY, 41u) * 0.16f - 0.08f;
 
     const auto round = [](float t) { return 0.6f + 0.4f * (1.0f - 4.0f * (t - 0.5f) * (t - 0.5f)); };
 
@@ -80,14 +90,14 @@ void paintDenim(QPainter& p, QSizeF size) {
         warpShade[static_cast<std::size_t>(x)] = round(columns[static_cast<std::size_t>(x)].across);
     std::vector<float> patchTop(static_cast<std::size_t>(w)), patchBottom(static_cast<std::size_t>(w));
     std::vector<float> dye(static_cast<std::size_t>(w));
-    int patchCell = -1, slub = -1;
+    int patchCell = -1, slub = std::numeric_limits<int>::min();
 
     // Indigo warp and greyish weft, in 0..255 per unit of shade; shade never
     // brings a channel past 255.
     constexpr float kWarp[3] = {0.10f * 255, 0.16f * 255, 0.40f * 255};
     constexpr float kWeft[3] = {0.30f * 255, 0.36f * 255, 0.54f * 255};
 
-    fillDeviceRows(p, size, [&](int y, QRgb* line) {
+    fillDeviceRows(p, whole, [&](int y, QRgb* line) {
         const Thread& row = rows[static_cast<std::size_t>(y)];
         if (row.cell != patchCell) {
             patchCell = row.cell;
@@ -124,12 +134,13 @@ void paintDenim(QPainter& p, QSizeF size) {
         }
     });
 
-    // A soft light from the top left, and the cloth darkening at its foot.
+    // A soft light from the top left, and the cloth darkening at its foot:
+    // the layout's own light, carried on over the window.
     QLinearGradient sheen(0, 0, size.width() * 0.3, size.height());
     sheen.setColorAt(0.0, QColor(170, 190, 255, 34));
     sheen.setColorAt(0.5, QColor(170, 190, 255, 0));
     sheen.setColorAt(1.0, QColor(0, 0, 20, 60));
-    p.fillRect(QRectF(QPointF(0, 0), size), sheen);
+    p.fillRect(whole, sheen);
 }
 
 constexpr qreal kStarWidth = 56;
@@ -200,10 +211,10 @@ void paintStar(QPainter& p) {
 
 }  // namespace
 
-void denimBackground(QPainter& p, QSizeF size) {
+void denimBackground(QPainter& p, QSizeF size, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    paintDenim(p, size);
+    paintDenim(p, size, whole);
 }
 
 void redStar(QPainter& p, QSizeF size) {

@@ -31,24 +31,43 @@ constexpr qreal kSeaHeight = 398;
 constexpr qreal kHorizon = 152;
 
 // Deep blue overhead, paling to a hazy glow along the horizon, where the
-// feedback text stands; yellow text reads on the dark part above it.
-void sky(QPainter& p) {
-    QLinearGradient g(0, 0, 0, kHorizon);
-    g.setColorAt(0.0, QColor(0x08, 0x16, 0x42));
-    g.setColorAt(0.4, QColor(0x12, 0x2c, 0x6c));
-    g.setColorAt(0.7, QColor(0x4a, 0x6f, 0xae));
-    g.setColorAt(0.9, QColor(0xa9, 0xbf, 0xdc));
+// feedback text stands; yellow text reads on the dark part above it. Above
+// the picture's own top (a window taller than the sea's design) the sky
+// darkens on into the night, where the first stars come out.
+void sky(QPainter& p, const QRectF& whole) {
+    const qreal top = std::min<qreal>(0, whole.top());
+    const auto at = [top](qreal y) { return (y - top) / (kHorizon - top); };
+    QLinearGradient g(0, top, 0, kHorizon);
+    if (top < 0)
+        g.setColorAt(0.0, QColor(0x03, 0x08, 0x1e));
+    g.setColorAt(at(0), QColor(0x08, 0x16, 0x42));
+    g.setColorAt(at(0.4 * kHorizon), QColor(0x12, 0x2c, 0x6c));
+    g.setColorAt(at(0.7 * kHorizon), QColor(0x4a, 0x6f, 0xae));
+    g.setColorAt(at(0.9 * kHorizon), QColor(0xa9, 0xbf, 0xdc));
     g.setColorAt(1.0, QColor(0xe4, 0xe2, 0xd8));
-    p.fillRect(QRectF(0, 0, kSeaWidth, kHorizon + 1), g);
+    p.fillRect(QRectF(whole.left(), top, whole.width(), kHorizon + 1 - top), g);
+    if (top >= 0)
+        return;
+    PainterScope scope(p);
+    p.setPen(Qt::NoPen);
+    Scatter rng(1618u);
+    const int stars = static_cast<int>(whole.width() * -top / 150);
+    for (int i = 0; i < stars; ++i) {
+        const QPointF at(rng.between(whole.left(), whole.right()), rng.between(top, 0));
+        const int glow = static_cast<int>(rng.between(40, 230));
+        p.setBrush(QColor(0xf4, 0xf0, 0xe0, glow));
+        const qreal r = rng.between(0.35, 0.75);
+        p.drawEllipse(at, r, r);
+    }
 }
 
 // Soft heaped clouds resting on the horizon, lit from below by the last
 // light. Being soft all over, they are painted at a quarter of the output's
 // resolution and laid on stretched and smoothed, which costs a fraction of
 // painting their gradients at full size.
-void clouds(QPainter& p) {
+void clouds(QPainter& p, const QRectF& whole) {
     constexpr qreal kTop = kHorizon - 64;
-    const QRectF band(0, kTop, kSeaWidth, kHorizon - kTop);
+    const QRectF band(whole.left(), kTop, whole.width(), kHorizon - kTop);
     const QRectF device = p.deviceTransform().mapRect(band);
     QImage soft(std::max(1, static_cast<int>(device.width() / 4)), std::max(1, static_cast<int>(device.height() / 4)),
                 QImage::Format_ARGB32_Premultiplied);
@@ -56,11 +75,12 @@ void clouds(QPainter& p) {
     QPainter c(&soft);
     c.setRenderHint(QPainter::Antialiasing);
     c.scale(soft.width() / band.width(), soft.height() / band.height());
-    c.translate(0, -kTop);
+    c.translate(-whole.left(), -kTop);
     c.setPen(Qt::NoPen);
     Scatter rng(4711u);
-    for (int i = 0; i < 26; ++i) {
-        const qreal x = rng.between(-30, kSeaWidth + 30);
+    const int count = static_cast<int>(26 * whole.width() / kSeaWidth);
+    for (int i = 0; i < count; ++i) {
+        const qreal x = rng.between(whole.left() - 30, whole.right() + 30);
         const qreal y = rng.between(kHorizon - 34, kHorizon - 6);
         const qreal rx = rng.between(26, 62);
         const qreal ry = rx * rng.between(0.22, 0.36);
@@ -83,20 +103,21 @@ void clouds(QPainter& p) {
 }
 
 // The water: lighter where it mirrors the sky near the horizon, deepening
-// towards the front.
-void water(QPainter& p) {
+// towards the front, down to the foot of the window.
+void water(QPainter& p, const QRectF& whole) {
+    const qreal bottom = std::max(kSeaHeight, whole.bottom());
     QLinearGradient g(0, kHorizon, 0, kSeaHeight);
     g.setColorAt(0.0, QColor(0x5f, 0x84, 0xa8));
     g.setColorAt(0.08, QColor(0x33, 0x62, 0x8e));
     g.setColorAt(0.45, QColor(0x1d, 0x4d, 0x7a));
     g.setColorAt(1.0, QColor(0x0f, 0x35, 0x5a));
-    p.fillRect(QRectF(0, kHorizon, kSeaWidth, kSeaHeight - kHorizon), g);
+    p.fillRect(QRectF(whole.left(), kHorizon, whole.width(), bottom - kHorizon), g);
 
     // The glow of the sky laid along the water just below the horizon.
     QLinearGradient glow(0, kHorizon, 0, kHorizon + 26);
     glow.setColorAt(0.0, QColor(0xd8, 0xdc, 0xd8, 150));
     glow.setColorAt(1.0, QColor(0xd8, 0xdc, 0xd8, 0));
-    p.fillRect(QRectF(0, kHorizon, kSeaWidth, 26), glow);
+    p.fillRect(QRectF(whole.left(), kHorizon, whole.width(), 26), glow);
 }
 
 // Ripples: a dark trough under a light crest, each a shallow arch of three
@@ -104,15 +125,16 @@ void water(QPainter& p) {
 // gives the sea its depth. They are drawn in bands of distance, each band's
 // strokes in one go in one colour and width, with flat ends: a thousand
 // separate curved strokes with round ends would cost many times more.
-void ripples(QPainter& p) {
+void ripples(QPainter& p, const QRectF& whole) {
     constexpr int kBands = 8;
     std::array<std::vector<QLineF>, kBands> troughs, crests;
     Scatter rng(90210u);
-    for (int i = 0; i < 900; ++i) {
+    const int count = static_cast<int>(900 * whole.width() / kSeaWidth);
+    for (int i = 0; i < count; ++i) {
         // More ripples near the horizon, where they are small.
         const qreal t = std::pow(rng.unit(), 1.5);
         const qreal y = kHorizon + 2 + t * (kSeaHeight - kHorizon - 2);
-        const qreal x = rng.between(-20, kSeaWidth + 20);
+        const qreal x = rng.between(whole.left() - 20, whole.right() + 20);
         const qreal length = 4 + 42 * t * rng.between(0.6, 1.3);
         const qreal bow = length * 0.07;
         const auto band = static_cast<std::size_t>(std::min(kBands - 1, static_cast<int>(t * kBands)));
@@ -137,24 +159,51 @@ void ripples(QPainter& p) {
     }
 }
 
+// The water nearest the viewer, below the picture's own foot: the deepest
+// blue, crossed by ripples as large as the nearest of the picture's own.
+void nearRipples(QPainter& p, const QRectF& whole) {
+    PainterScope scope(p);
+    Scatter rng(31337u);
+    const QRectF near(whole.left(), kSeaHeight - 8, whole.width(), whole.bottom() - kSeaHeight + 8);
+    std::vector<QLineF> troughs, crests;
+    const int count = static_cast<int>(near.width() * near.height() / 90);
+    for (int i = 0; i < count; ++i) {
+        const qreal x = rng.between(near.left() - 20, near.right() + 20);
+        const qreal y = rng.between(near.top(), near.bottom());
+        const qreal length = 30 + 16 * rng.unit();
+        const qreal bow = length * 0.07;
+        const std::array<QPointF, 4> arc{QPointF(x - length / 2, y), QPointF(x - length / 5, y - bow),
+                                         QPointF(x + length / 5, y - bow), QPointF(x + length / 2, y)};
+        for (std::size_t k = 0; k + 1 < arc.size(); ++k) {
+            crests.push_back(QLineF(arc[k], arc[k + 1]));
+            troughs.push_back(QLineF(arc[k], arc[k + 1]).translated(0, 2.5));
+        }
+    }
+    p.setPen(QPen(QColor(0x0a, 0x2a, 0x4a), 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(troughs.data(), static_cast<int>(troughs.size()));
+    p.setPen(QPen(QColor(0x5e, 0x93, 0xbf), 1.8, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(crests.data(), static_cast<int>(crests.size()));
+}
+
 // One line of breaking waves across the picture: a glassy green-blue face
 // under a crest of foam, with lace trailing down the face and spray flying
 // off the top. The crest breaks in stretches, with smooth water between.
-void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
+void breakingWave(QPainter& p, const QRectF& whole, qreal crestY, qreal height, std::uint32_t seed) {
     Scatter rng(seed);
     PainterScope scope(p);
+    const qreal left = whole.left(), right = whole.right(), more = whole.width() / kSeaWidth;
 
     // The crest's line rises and falls along the picture.
-    constexpr int kPoints = 25;
-    std::array<QPointF, kPoints> crest;
+    const int kPoints = static_cast<int>(std::ceil(25 * more));
+    std::vector<QPointF> crest(static_cast<std::size_t>(kPoints));
     const qreal phase = rng.between(0, 2 * kPi);
     for (int i = 0; i < kPoints; ++i) {
-        const qreal x = -20 + (kSeaWidth + 40) * i / (kPoints - 1);
+        const qreal x = left - 20 + (right - left + 40) * i / (kPoints - 1);
         const qreal y = crestY + std::sin(x / 70 + phase) * height * 0.18 + rng.between(-1.5, 1.5);
         crest[static_cast<std::size_t>(i)] = QPointF(x, y);
     }
-    const auto crestAt = [&crest](qreal x) {
-        const qreal at = std::clamp((x + 20) / (kSeaWidth + 40) * (kPoints - 1), 0.0, kPoints - 1.001);
+    const auto crestAt = [&crest, left, right, kPoints](qreal x) {
+        const qreal at = std::clamp((x - left + 20) / (right - left + 40) * (kPoints - 1), 0.0, kPoints - 1.001);
         const auto k = static_cast<int>(at);
         const QPointF a = crest[static_cast<std::size_t>(k)];
         const QPointF b = crest[static_cast<std::size_t>(k + 1)];
@@ -169,8 +218,8 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     QPainterPath face(crest[0]);
     for (int i = 1; i < kPoints; ++i)
         face.lineTo(crest[static_cast<std::size_t>(i)]);
-    face.lineTo(kSeaWidth + 20, crestY + height);
-    face.lineTo(-20, crestY + height);
+    face.lineTo(right + 20, crestY + height);
+    face.lineTo(left - 20, crestY + height);
     face.closeSubpath();
     QLinearGradient g(0, crestY - height * 0.2, 0, crestY + height);
     g.setColorAt(0.0, QColor(0x6a, 0xc2, 0xc0));
@@ -184,8 +233,8 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     // stretches.
     // Drawn in three bands of depth, fainter further down, each in one go.
     std::array<std::vector<QLineF>, 3> lace;
-    for (int i = 0; i < 160; ++i) {
-        const qreal x = rng.between(-10, kSeaWidth + 10);
+    for (int i = 0; i < static_cast<int>(160 * more); ++i) {
+        const qreal x = rng.between(left - 10, right + 10);
         const qreal strength = breaking(x);
         if (rng.unit() > strength)
             continue;
@@ -211,8 +260,8 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
         qreal r;
     };
     std::vector<Lump> lumps;
-    for (int i = 0; i < 260; ++i) {
-        const qreal x = rng.between(-10, kSeaWidth + 10);
+    for (int i = 0; i < static_cast<int>(260 * more); ++i) {
+        const qreal x = rng.between(left - 10, right + 10);
         const qreal strength = breaking(x);
         if (rng.unit() > strength)
             continue;
@@ -230,8 +279,8 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     }
     // Spray thrown up over the broken stretches.
     p.setBrush(QColor(0xee, 0xf6, 0xfa));
-    for (int i = 0; i < 90; ++i) {
-        const qreal x = rng.between(0, kSeaWidth);
+    for (int i = 0; i < static_cast<int>(90 * more); ++i) {
+        const qreal x = rng.between(left, right);
         if (rng.unit() > breaking(x))
             continue;
         const qreal y = crestAt(x) - rng.between(2, height * 0.5);
@@ -240,14 +289,22 @@ void breakingWave(QPainter& p, qreal crestY, qreal height, std::uint32_t seed) {
     }
 }
 
-void paintSea(QPainter& p) {
-    sky(p);
-    clouds(p);
-    water(p);
-    ripples(p);
-    breakingWave(p, 334, 30, 11u);
-    breakingWave(p, 362, 30, 23u);
-    breakingWave(p, 388, 22, 37u);
+void paintSea(QPainter& p, const QRectF& whole) {
+    sky(p, whole);
+    clouds(p, whole);
+    water(p, whole);
+    ripples(p, whole);
+    breakingWave(p, whole, 334, 30, 11u);
+    breakingWave(p, whole, 362, 30, 23u);
+    breakingWave(p, whole, 388, 22, 37u);
+    // Below the picture's own foot (a window taller than the sea's design)
+    // the sea rolls on towards the viewer: rippled swell between waves that
+    // break now and then.
+    if (whole.bottom() > kSeaHeight)
+        nearRipples(p, whole);
+    std::uint32_t seed = 41u;
+    for (qreal crest = 440; crest - 12 < whole.bottom(); crest += 62, seed += 14u)
+        breakingWave(p, whole, crest, 24, seed);
 }
 
 // ---------------------------------------------------------------------------
@@ -394,11 +451,10 @@ void paintBoat(QPainter& p) {
 
 }  // namespace
 
-void openSea(QPainter& p, QSizeF size) {
+void openSea(QPainter& p, QSizeF size, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    fitDesign(p, size, kSeaWidth, kSeaHeight);
-    paintSea(p);
+    paintSea(p, fitScene(p, size, kSeaWidth, kSeaHeight, whole));
 }
 
 void rowingBoat(QPainter& p, QSizeF size) {

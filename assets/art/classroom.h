@@ -4,12 +4,13 @@
 // draws its picture in design pixels, filling (0, 0, size).
 
 #include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 
 namespace art::painters {
 
 // The grey paper behind the flowers altogether.
-void greyPaper(QPainter& p, QSizeF size);
+void greyPaper(QPainter& p, QSizeF size, QRectF whole);
 
 // Flower stamps: the yellow lily, the yellow sunflower and the violet.
 void yellowLily(QPainter& p, QSizeF size);

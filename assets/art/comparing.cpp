@@ -13,10 +13,10 @@ namespace {
 using namespace painters;
 
 constexpr std::array kComparing{
-    Artwork{"compare.sea", 485, 426, calmSea},
+    Artwork{"compare.sea", 485, 426, nullptr, calmSea},
     Artwork{"contrast.flower", 60, 63, yellowLily},
     Artwork{"contrast.radish", 60, 65, radish},
-    Artwork{"comp5.pineneedles", 638, 432, pineNeedles},
+    Artwork{"comp5.pineneedles", 638, 432, nullptr, pineNeedles},
     Artwork{"comp5.black", 50, 48, blackMushroom},
     Artwork{"comp5.white", 40, 36, whiteMushroom},
     Artwork{"comp6.radish", 40, 54, radish},

@@ -4,12 +4,13 @@
 // picture in design pixels, filling (0, 0, size).
 
 #include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 
 namespace art::painters {
 
 // `compare`: a calm blue sea under a clear sky.
-void calmSea(QPainter& p, QSizeF size);
+void calmSea(QPainter& p, QSizeF size, QRectF whole);
 
 // `contrast`: the yellow lily and the radish of the two rows.
 // `contrast` and `comp6`: the garden's radish at the size of their windows.
@@ -19,7 +20,7 @@ void tallRadish(QPainter& p, QSizeF size);
 void greenPepper(QPainter& p, QSizeF size);
 
 // `comp5`: the dark and the white mushroom on a carpet of pine needles.
-void pineNeedles(QPainter& p, QSizeF size);
+void pineNeedles(QPainter& p, QSizeF size, QRectF whole);
 void blackMushroom(QPainter& p, QSizeF size);
 void whiteMushroom(QPainter& p, QSizeF size);
 

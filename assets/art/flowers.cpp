@@ -377,10 +377,13 @@ void violetFlower(QPainter& p) {
 
 }  // namespace
 
-void greyPaper(QPainter& p, QSizeF size) {
+void greyPaper(QPainter& p, QSizeF, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    paintPaper(p, size);
+    // One sheet of paper as large as the window: it has no middle of its own
+    // for the layout to keep to.
+    p.translate(whole.topLeft());
+    paintPaper(p, whole.size());
 }
 
 void yellowLily(QPainter& p, QSizeF size) {

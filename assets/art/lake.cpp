@@ -27,25 +27,29 @@ constexpr qreal kLakeWidth = 640;
 constexpr qreal kLakeHeight = 480;
 constexpr qreal kShore = 246;
 
-// A mountain ridge from left to right by midpoint displacement: a rugged
-// line between `low` and `high` (y), the same every time for a given seed.
-std::vector<QPointF> ridge(std::uint32_t seed, qreal high, qreal low, qreal roughness) {
+// A mountain ridge from `left` to `right` by midpoint displacement: a
+// rugged line between `low` and `high` (y), the same every time for a given
+// seed. A ridge wider than the lake's design gets as many more steps, so its
+// crags keep their size.
+std::vector<QPointF> ridge(std::uint32_t seed, qreal high, qreal low, qreal roughness, qreal left, qreal right) {
     Scatter rng(seed);
-    constexpr int kSteps = 128;
-    std::vector<qreal> y(kSteps + 1);
+    int steps = 128;
+    while (steps * kLakeWidth < 128 * (right - left))
+        steps *= 2;
+    std::vector<qreal> y(static_cast<std::size_t>(steps) + 1);
     y[0] = rng.between(high, low);
-    y[kSteps] = rng.between(high, low);
+    y.back() = rng.between(high, low);
     qreal spread = (low - high) * 0.9;
-    for (int step = kSteps; step > 1; step /= 2) {
-        for (int i = step / 2; i < kSteps; i += step)
+    for (int step = steps; step > 1; step /= 2) {
+        for (int i = step / 2; i < steps; i += step)
             y[static_cast<std::size_t>(i)] = (y[static_cast<std::size_t>(i - step / 2)] +
                                               y[static_cast<std::size_t>(i + step / 2)]) / 2 +
                                              rng.between(-spread, spread);
         spread *= roughness;
     }
     std::vector<QPointF> points;
-    for (int i = 0; i <= kSteps; ++i)
-        points.emplace_back(-10 + (kLakeWidth + 20) * i / kSteps,
+    for (int i = 0; i <= steps; ++i)
+        points.emplace_back(left - 10 + (right - left + 20) * i / steps,
                             std::clamp(y[static_cast<std::size_t>(i)], high, low));
     return points;
 }
@@ -61,8 +65,9 @@ QPainterPath mountainShape(const std::vector<QPointF>& line) {
 
 // One range of mountains: lit from the left, each slope that faces right in
 // shade, and snow down to `snow` pixels below the ridge.
-void range(QPainter& p, std::uint32_t seed, qreal high, qreal low, QColor rock, QColor haze, qreal snow) {
-    const std::vector<QPointF> line = ridge(seed, high, low, 0.55);
+void range(QPainter& p, const QRectF& whole, std::uint32_t seed, qreal high, qreal low, QColor rock, QColor haze,
+           qreal snow) {
+    const std::vector<QPointF> line = ridge(seed, high, low, 0.55, whole.left(), whole.right());
     const QPainterPath shape = mountainShape(line);
     PainterScope scope(p);
     QLinearGradient g(0, high, 0, kShore);
@@ -98,7 +103,10 @@ void range(QPainter& p, std::uint32_t seed, qreal high, qreal low, QColor rock, 
     p.setBrush(shade);
     constexpr std::size_t kReach = 8;
     for (std::size_t i = kReach; i + kReach < line.size(); ++i) {
-        bool peak = true;
+        // A ridge held down to the range's foot is a valley floor, not a
+        // peak: each of its points would pass the test below and lay its
+        // shade over the others' until the floor is nearly black.
+        bool peak = line[i].y() < low;
         for (std::size_t k = i - kReach; k <= i + kReach && peak; ++k)
             peak = line[k].y() >= line[i].y();
         if (!peak)
@@ -138,7 +146,7 @@ void pine(QPainter& p, qreal x, qreal base, qreal height, const QColor& dark, co
     }
 }
 
-void forest(QPainter& p) {
+void forest(QPainter& p, const QRectF& whole) {
     PainterScope scope(p);
     p.setPen(Qt::NoPen);
     Scatter rng(5150u);
@@ -147,7 +155,7 @@ void forest(QPainter& p) {
         const QColor dark = row == 0 ? QColor(0x2e, 0x52, 0x4a) : QColor(0x12, 0x36, 0x22);
         const QColor light = row == 0 ? QColor(0x4a, 0x74, 0x5c) : QColor(0x2c, 0x5c, 0x30);
         const qreal base = kShore - (row == 0 ? 5 : 0);
-        for (qreal x = -6; x < kLakeWidth + 6; x += rng.between(4, 8)) {
+        for (qreal x = whole.left() - 6; x < whole.right() + 6; x += rng.between(4, 8)) {
             // Clearings now and then, so the shore is not a wall of trees.
             const qreal wave = 0.6 + 0.4 * std::sin(x / 55 + row * 2.0);
             const qreal height = (row == 0 ? 18 : 24) * wave * rng.between(0.7, 1.25);
@@ -158,35 +166,55 @@ void forest(QPainter& p) {
     }
     // The bank at the water's edge.
     p.setBrush(QColor(0x3c, 0x4e, 0x26));
-    p.drawRect(QRectF(0, kShore - 2, kLakeWidth, 3));
+    p.drawRect(QRectF(whole.left(), kShore - 2, whole.width(), 3));
 }
 
-void landscape(QPainter& p) {
-    range(p, 31u, 96, 200, QColor(0x7e, 0x92, 0xb8), QColor(0xa6, 0xb8, 0xd0), 34);
-    range(p, 77u, 146, 236, QColor(0x4c, 0x5c, 0x74), QColor(0x5c, 0x70, 0x70), 22);
-    forest(p);
+// The mountains and the pines along the whole width of `whole`.
+void landscape(QPainter& p, const QRectF& whole) {
+    range(p, whole, 31u, 96, 200, QColor(0x7e, 0x92, 0xb8), QColor(0xa6, 0xb8, 0xd0), 34);
+    range(p, whole, 77u, 146, 236, QColor(0x4c, 0x5c, 0x74), QColor(0x5c, 0x70, 0x70), 22);
+    forest(p, whole);
 }
 
-void sky(QPainter& p) {
-    QLinearGradient g(0, 0, 0, kShore);
-    g.setColorAt(0.0, QColor(0x14, 0x3a, 0x8a));
-    g.setColorAt(0.28, QColor(0x2c, 0x64, 0xb4));
-    g.setColorAt(0.55, QColor(0x9c, 0xc4, 0xea));
+// The sky over `area`, down to the shore. Above the picture's own top (a
+// window taller than the lake's design) it deepens on towards the zenith,
+// with a few high wisps of cloud, so that the sky goes on as skies do.
+void sky(QPainter& p, const QRectF& area) {
+    const qreal top = std::min<qreal>(0, area.top());
+    const auto at = [top](qreal y) { return (y - top) / (kShore - top); };
+    QLinearGradient g(0, top, 0, kShore);
+    if (top < 0)
+        g.setColorAt(0.0, QColor(0x06, 0x1c, 0x5a));
+    g.setColorAt(at(0), QColor(0x14, 0x3a, 0x8a));
+    g.setColorAt(at(0.28 * kShore), QColor(0x2c, 0x64, 0xb4));
+    g.setColorAt(at(0.55 * kShore), QColor(0x9c, 0xc4, 0xea));
     g.setColorAt(1.0, QColor(0xe0, 0xee, 0xf8));
-    p.fillRect(QRectF(0, 0, kLakeWidth, kShore), g);
+    p.fillRect(QRectF(area.left(), top, area.width(), kShore - top), g);
+    if (top >= 0)
+        return;
+    Scatter rng(4242u);
+    p.setPen(Qt::NoPen);
+    const int wisps = static_cast<int>(area.width() * -top / 900);
+    for (int i = 0; i < wisps; ++i) {
+        const QPointF c(rng.between(area.left(), area.right()), rng.between(top, -4));
+        const qreal rx = rng.between(24, 60);
+        softSpot(p, c, rx, rx * rng.between(0.07, 0.14), QColor(255, 255, 255, 52), QColor(255, 255, 255, 22));
+    }
 }
 
 // The water: the scene mirrored, dimmed by the lake's own blue-green, which
-// deepens towards the front, and broken by fine light ripples.
-void lake(QPainter& p) {
-    const QRectF water(0, kShore, kLakeWidth, kLakeHeight - kShore);
+// deepens towards the front, and broken by fine light ripples. On a window
+// taller than the lake's design the water goes on towards the viewer.
+void lake(QPainter& p, const QRectF& whole) {
+    const qreal bottom = std::max(kLakeHeight, whole.bottom());
+    const QRectF water(whole.left(), kShore, whole.width(), bottom - kShore);
     {
         PainterScope mirror(p);
         p.setClipRect(water);
         p.translate(0, 2 * kShore);
         p.scale(1, -1);
-        sky(p);
-        landscape(p);
+        sky(p, QRectF(whole.left(), 2 * kShore - bottom, whole.width(), bottom - kShore));
+        landscape(p, whole);
     }
     QLinearGradient g(0, kShore, 0, kLakeHeight);
     g.setColorAt(0.0, QColor(0x2a, 0x5e, 0x7a, 110));
@@ -196,10 +224,12 @@ void lake(QPainter& p) {
 
     Scatter rng(8080u);
     PainterScope scope(p);
-    for (int i = 0; i < 520; ++i) {
+    const qreal more = water.width() * (bottom - kShore) / (kLakeWidth * (kLakeHeight - kShore));
+    const int count = static_cast<int>(std::lround(520 * more));
+    for (int i = 0; i < count; ++i) {
         const qreal t = std::pow(rng.unit(), 1.3);
-        const qreal y = kShore + 3 + t * (kLakeHeight - kShore - 3);
-        const qreal x = rng.between(-20, kLakeWidth + 20);
+        const qreal y = kShore + 3 + t * (bottom - kShore - 3);
+        const qreal x = rng.between(whole.left() - 20, whole.right() + 20);
         const qreal length = 6 + 46 * t * rng.between(0.5, 1.3);
         const qreal alpha = 60 + 90 * rng.unit();
         p.setPen(QPen(QColor(0xd8, 0xec, 0xf6, static_cast<int>(alpha * (1.0 - 0.4 * t))), 0.5 + 0.9 * t,
@@ -235,20 +265,19 @@ void reeds(QPainter& p) {
     }
 }
 
-void paintLake(QPainter& p) {
-    sky(p);
-    landscape(p);
-    lake(p);
+void paintLake(QPainter& p, const QRectF& whole) {
+    sky(p, whole);
+    landscape(p, whole);
+    lake(p, whole);
     reeds(p);
 }
 
 }  // namespace
 
-void mountainLake(QPainter& p, QSizeF size) {
+void mountainLake(QPainter& p, QSizeF size, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    fitDesign(p, size, kLakeWidth, kLakeHeight);
-    paintLake(p);
+    paintLake(p, fitScene(p, size, kLakeWidth, kLakeHeight, whole));
 }
 
 }  // namespace art::painters

@@ -4,6 +4,7 @@
 // picture in design pixels, filling (0, 0, size).
 
 #include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 
 namespace art::painters {
@@ -11,10 +12,10 @@ namespace art::painters {
 // Counting: the frog, the toy duck and the river the ducks float on.
 void frog(QPainter& p, QSizeF size);
 void toyDuck(QPainter& p, QSizeF size);
-void riverScene(QPainter& p, QSizeF size);
+void riverScene(QPainter& p, QSizeF size, QRectF whole);
 
 // Neighbour numbers and number runs: dark blue cloth and the red star.
-void denimBackground(QPainter& p, QSizeF size);
+void denimBackground(QPainter& p, QSizeF size, QRectF whole);
 void redStar(QPainter& p, QSizeF size);
 
 // House numbers: a small house with a red roof and yellow walls.

@@ -12,8 +12,8 @@ using namespace painters;
 constexpr std::array kArtworks{
     Artwork{"numbers.frog", 40, 56, frog},
     Artwork{"numbers.duck", 50, 25, toyDuck},
-    Artwork{"numbers.river", 640, 512, riverScene},
-    Artwork{"numbers.cloth", 756, 512, denimBackground},
+    Artwork{"numbers.river", 640, 512, nullptr, riverScene},
+    Artwork{"numbers.cloth", 756, 512, nullptr, denimBackground},
     Artwork{"numbers.star", 56, 57, redStar},
     Artwork{"numbers.house", 95, 60, house},
     Artwork{"numbers.orange", 44, 45, patternOrange},

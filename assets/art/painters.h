@@ -1,17 +1,20 @@
 #pragma once
 
 // The painter of every picture in the table of artworks. Each draws its
-// picture in design pixels, filling (0, 0, size).
+// picture in design pixels, filling (0, 0, size); the windows' backgrounds
+// are scenes, which go on over the rest of `whole`, the window's rectangle
+// (see pictures::Artwork).
 
 #include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 
 namespace art::painters {
 
 // Backgrounds of the windows.
-void startBackground(QPainter& p, QSizeF size);
-void menuBackground(QPainter& p, QSizeF size);
-void clothBackground(QPainter& p, QSizeF size);
+void startBackground(QPainter& p, QSizeF size, QRectF whole);
+void menuBackground(QPainter& p, QSizeF size, QRectF whole);
+void clothBackground(QPainter& p, QSizeF size, QRectF whole);
 
 // The emblem and the small signs.
 void purpleLeaf(QPainter& p, QSizeF size);

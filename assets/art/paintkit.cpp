@@ -214,16 +214,23 @@ void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, co
     p.drawImage(deviceTopLeft, image, source);
 }
 
-QSize deviceSize(const QPainter& p, QSizeF size) {
-    const QRectF device = p.deviceTransform().mapRect(QRectF(QPointF(0, 0), size));
+QSize deviceSize(const QPainter& p, QSizeF size) { return deviceSize(p, QRectF(QPointF(0, 0), size)); }
+
+QSize deviceSize(const QPainter& p, const QRectF& area) {
+    const QRectF device = p.deviceTransform().mapRect(area);
     return {std::max(1, static_cast<int>(std::lround(device.width()))),
             std::max(1, static_cast<int>(std::lround(device.height())))};
 }
 
 void fillDeviceRows(QPainter& p, QSizeF size, const std::function<void(int y, QRgb* line)>& row) {
+    fillDeviceRows(p, QRectF(QPointF(0, 0), size), row);
+}
+
+void fillDeviceRows(QPainter& p, const QRectF& area, const std::function<void(int y, QRgb* line)>& row) {
     constexpr int kBand = 32;
-    const QSize pixels = deviceSize(p, size);
-    const QPoint topLeft = p.deviceTransform().map(QPointF(0, 0)).toPoint();
+    const QSize pixels = deviceSize(p, area);
+    const QPointF corner = p.deviceTransform().map(area.topLeft());
+    const QPoint topLeft(static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y())));
     QImage band(pixels.width(), std::min(kBand, pixels.height()), QImage::Format_RGB32);
     for (int top = 0; top < pixels.height(); top += band.height()) {
         const int rows = std::min(band.height(), pixels.height() - top);
@@ -289,6 +296,50 @@ float hashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     h *= 0x846CA68Bu;
     h ^= h >> 16;
     return static_cast<float>(h >> 8) * (1.0f / 16777216.0f);
+}
+
+}  // namespace art::kit
+
+namespace art::kit {
+
+QRectF fitScene(QPainter& p, QSizeF size, qreal designWidth, qreal designHeight, QRectF whole) {
+    fitDesign(p, size, designWidth, designHeight);
+    const qreal sx = designWidth / size.width();
+    const qreal sy = designHeight / size.height();
+    return QRectF(whole.x() * sx, whole.y() * sy, whole.width() * sx, whole.height() * sy);
+}
+
+std::uint32_t Tile::seed(std::uint32_t seed) const {
+    if (column == 0 && row == 0)
+        return seed;
+    return seed ^ (static_cast<std::uint32_t>(column) * 0x9e3779b1u) ^ (static_cast<std::uint32_t>(row) * 0x85ebca77u) ^
+           0x27d4eb2fu;
+}
+
+namespace {
+
+std::vector<Tile> tiles(const QRectF& whole, qreal width, qreal height, qreal reach, bool rows) {
+    const QRectF wanted = whole.adjusted(-reach, -reach, reach, reach);
+    const int left = static_cast<int>(std::floor(wanted.left() / width));
+    const int right = static_cast<int>(std::ceil(wanted.right() / width)) - 1;
+    const int top = rows ? static_cast<int>(std::floor(wanted.top() / height)) : 0;
+    const int bottom = rows ? static_cast<int>(std::ceil(wanted.bottom() / height)) - 1 : 0;
+    std::vector<Tile> out{Tile{0, 0, QPointF(0, 0)}};
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right; ++column)
+            if (column != 0 || row != 0)
+                out.push_back(Tile{column, row, QPointF(column * width, row * height)});
+    return out;
+}
+
+}  // namespace
+
+std::vector<Tile> tilesOver(const QRectF& whole, qreal width, qreal height, qreal reach) {
+    return tiles(whole, width, height, reach, true);
+}
+
+std::vector<Tile> tilesBeside(const QRectF& whole, qreal width, qreal height, qreal reach) {
+    return tiles(whole, width, height, reach, false);
 }
 
 }  // namespace art::kit

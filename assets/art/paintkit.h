@@ -18,6 +18,7 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace art::kit {
 
@@ -64,11 +65,14 @@ void drawDevicePixels(QPainter& p, QPoint deviceTopLeft, const QImage& image, co
 
 // The device pixels that `size`, from the painter's origin, covers.
 QSize deviceSize(const QPainter& p, QSizeF size);
+QSize deviceSize(const QPainter& p, const QRectF& area);
 
 // Fills the device pixels that `size` covers with opaque pixels made a row
 // at a time, top to bottom, by `row(y, line)`, and draws them in bands: a
 // picture made pixel by pixel needs no second picture-sized buffer.
 void fillDeviceRows(QPainter& p, QSizeF size, const std::function<void(int y, QRgb* line)>& row);
+// The same over `area`, row 0 being its top.
+void fillDeviceRows(QPainter& p, const QRectF& area, const std::function<void(int y, QRgb* line)>& row);
 
 // The opaque coverage of `path` in device pixels over `deviceArea`: each
 // pixel's alpha is how much of it the path covers.
@@ -115,5 +119,35 @@ float hashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed);
 inline constexpr qreal kAppleWidth = 28.0;
 inline constexpr qreal kAppleHeight = 39.0;
 void apple(QPainter& p, const QRectF& box, qreal outlineScale = 1.0);
+
+}  // namespace art::kit
+
+namespace art::kit {
+
+// A window's background scene, drawn in its own design pixels: `whole` is
+// the window's rectangle in them, holding the design rectangle (0, 0,
+// width, height) where the window's layout lies, and reaching beyond it on
+// a window larger than its layout.
+//
+// Stretches the design to `size` as fitDesign() does and gives `whole`,
+// which the caller has in the pixels of `size`, in design pixels.
+QRectF fitScene(QPainter& p, QSizeF size, qreal designWidth, qreal designHeight, QRectF whole);
+
+// The tiles of a scene that is made larger by more of the same: the scene's
+// own rectangle is tile (0, 0), and the others lie beside, above and below
+// it, each as large. These are the tiles that come within `reach` of
+// `whole`, tile (0, 0) first. A tile is at `column * width, row * height`.
+struct Tile {
+    int column, row;
+    QPointF at;
+    // A seed of its own for the scattered things of the tile; tile (0, 0)
+    // keeps `seed` itself, so the scene under the layout is the same however
+    // large the window.
+    std::uint32_t seed(std::uint32_t seed) const;
+};
+std::vector<Tile> tilesOver(const QRectF& whole, qreal width, qreal height, qreal reach = 0);
+// The same, in one direction only: the tiles beside (0, 0), for the things of
+// a scene that belong to one height of it (a horizon, a shore).
+std::vector<Tile> tilesBeside(const QRectF& whole, qreal width, qreal height, qreal reach = 0);
 
 }  // namespace art::kit

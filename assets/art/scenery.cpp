@@ -154,11 +154,12 @@ void litLeaf(QPainter& p, QPointF base, qreal angle, qreal length, qreal width, 
 // the middle, where the welcome words stand, and over the lower left corner,
 // where the exit button is. Both are soft, so they are worked out on a coarse
 // grid and laid stretched and smoothed over the far foliage in one go,
-// instead of as a handful of large translucent shapes.
-QImage lightAndShade() {
+// instead of as a handful of large translucent shapes. The grid covers
+// `whole`.
+QImage lightAndShade(const QRectF& whole) {
     constexpr int kCell = 6;  // design pixels per grid cell
-    constexpr int kW = static_cast<int>(kStartWidth) / kCell + 1;
-    constexpr int kH = static_cast<int>(kStartHeight) / kCell + 1;
+    const int kW = static_cast<int>(whole.width()) / kCell + 1;
+    const int kH = static_cast<int>(whole.height()) / kCell + 1;
     constexpr QPointF kSun(70, -70);
     struct Ray {
         qreal cos, sin;   // its direction
@@ -180,9 +181,9 @@ QImage lightAndShade() {
     QImage image(kW, kH, QImage::Format_ARGB32_Premultiplied);
     for (int gy = 0; gy < kH; ++gy) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(gy));
-        const qreal y = (gy + 0.5) * kStartHeight / kH;
+        const qreal y = whole.top() + (gy + 0.5) * whole.height() / kH;
         for (int gx = 0; gx < kW; ++gx) {
-            const qreal x = (gx + 0.5) * kStartWidth / kW;
+            const qreal x = whole.left() + (gx + 0.5) * whole.width() / kW;
             // Light: brightest a third of the way down each shaft, fading
             // towards its edges and towards its far end.
             // The angle between a point and a shaft is small wherever it
@@ -232,28 +233,33 @@ QImage lightAndShade() {
 // haze, and shafts of sunlight with shade settling over the middle. It is
 // painted at half the output's resolution and then stretched with
 // smoothing, which blurs it the way a camera blurs a background, and costs
-// less than painting it sharp.
-void farFoliage(QPainter& p, Scatter& rng) {
+// less than painting it sharp. Each tile of the scene scatters its own spots
+// and leaves, from its own numbers in `rngs`.
+void farFoliage(QPainter& p, const QRectF& whole, const std::vector<Tile>& tiles, std::vector<Scatter>& rngs) {
     const QTransform toDevice = p.deviceTransform();
-    const QRectF device = toDevice.mapRect(QRectF(0, 0, kStartWidth, kStartHeight));
+    const QRectF device = toDevice.mapRect(whole);
     QImage haze(std::max(1, static_cast<int>(std::ceil(device.width() / 2))),
                 std::max(1, static_cast<int>(std::ceil(device.height() / 2))), QImage::Format_ARGB32_Premultiplied);
     QPainter h(&haze);
-    h.scale(haze.width() / kStartWidth, haze.height() / kStartHeight);
+    h.scale(haze.width() / whole.width(), haze.height() / whole.height());
+    h.translate(-whole.topLeft());
 
     QLinearGradient wash(QPointF(0, 0), kWashEnd);
     for (const auto& [at, colour] : kWash)
         wash.setColorAt(at, colour);
-    h.fillRect(QRectF(0, 0, kStartWidth, kStartHeight), wash);
+    h.fillRect(whole, wash);
 
-    for (int i = 0; i < 14; ++i) {
-        const qreal x = rng.between(0, kStartWidth);
-        const qreal y = rng.between(0, kStartHeight * 0.7);
-        const QPointF c(x, y);
-        const qreal r = rng.between(8, 28);
-        const qreal light = sunlight(c);
-        softSpot(h, c, r, r, QColor(240, 255, 190, static_cast<int>(30 + 100 * light)),
-                 QColor(220, 250, 160, static_cast<int>(15 + 55 * light)));
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        for (int i = 0; i < 14; ++i) {
+            Scatter& rng = rngs[t];
+            const qreal x = tiles[t].at.x() + rng.between(0, kStartWidth);
+            const qreal y = tiles[t].at.y() + rng.between(0, kStartHeight * 0.7);
+            const QPointF c(x, y);
+            const qreal r = rng.between(8, 28);
+            const qreal light = sunlight(c);
+            softSpot(h, c, r, r, QColor(240, 255, 190, static_cast<int>(30 + 100 * light)),
+                     QColor(220, 250, 160, static_cast<int>(15 + 55 * light)));
+        }
     }
 
     // The hazy leaves are the wash's own colour half mixed with a leaf
@@ -262,27 +268,35 @@ void farFoliage(QPainter& p, Scatter& rng) {
     h.setPen(Qt::NoPen);
     const QColor farDark(0x14, 0x46, 0x18);
     const QColor farLight(0x9c, 0xd2, 0x50);
-    for (int i = 0; i < 110; ++i) {
-        const qreal x = rng.between(-20, kStartWidth + 20);
-        const qreal y = rng.between(-20, kStartHeight + 20);
-        const QPointF base(x, y);
-        const qreal light = sunlight(base) * 0.85 + rng.between(0, 0.25);
-        const qreal angle = rng.between(0, 2 * kPi);
-        const qreal length = rng.between(26, 48);
-        const qreal width = rng.between(12, 21);
-        const QColor leaf = mix(farDark, farLight, light);
-        h.setBrush(mix(washAt(base), leaf, 0.55 + 0.2 * (1 - light)));
-        h.drawPolygon(placedLeaf(coarseLeaf(), base, angle, length, width));
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        for (int i = 0; i < 110; ++i) {
+            Scatter& rng = rngs[t];
+            const qreal x = tiles[t].at.x() + rng.between(-20, kStartWidth + 20);
+            const qreal y = tiles[t].at.y() + rng.between(-20, kStartHeight + 20);
+            const QPointF base(x, y);
+            const qreal light = sunlight(base) * 0.85 + rng.between(0, 0.25);
+            const qreal angle = rng.between(0, 2 * kPi);
+            const qreal length = rng.between(26, 48);
+            const qreal width = rng.between(12, 21);
+            const QColor leaf = mix(farDark, farLight, light);
+            h.setBrush(mix(washAt(base), leaf, 0.55 + 0.2 * (1 - light)));
+            h.drawPolygon(placedLeaf(coarseLeaf(), base, angle, length, width));
+        }
     }
     h.setRenderHint(QPainter::SmoothPixmapTransform);
-    h.drawImage(QRectF(0, 0, kStartWidth, kStartHeight), lightAndShade());
+    h.drawImage(whole, lightAndShade(whole));
     h.end();
-    p.drawImage(QRectF(0, 0, kStartWidth, kStartHeight), haze);
+    p.drawImage(whole, haze);
 }
 
-void paintStart(QPainter& p) {
-    Scatter rng(20240611u);
-    farFoliage(p, rng);
+void paintStart(QPainter& p, const QRectF& whole) {
+    // A window larger than the scene's design gets more leaves: the design
+    // is one tile, and each tile around it grows leaves of its own.
+    const std::vector<Tile> tiles = tilesOver(whole, kStartWidth, kStartHeight, 60);
+    std::vector<Scatter> rngs;
+    for (const Tile& tile : tiles)
+        rngs.emplace_back(tile.seed(20240611u));
+    farFoliage(p, whole, tiles, rngs);
 
     // Middle leaves, shaded and veined, in many greens; where the sun shines
     // through them they glow yellow-green, and across the middle, where the
@@ -290,18 +304,21 @@ void paintStart(QPainter& p) {
     const QColor shadowGreen(0x1e, 0x5a, 0x22);
     const QColor sunGreen(0x8e, 0xcc, 0x38);
     const QColor glowGreen(0xcc, 0xec, 0x5c);
-    for (int i = 0; i < 36; ++i) {
-        const qreal x = rng.between(-15, kStartWidth + 15);
-        const qreal y = rng.between(-15, kStartHeight + 15);
-        const QPointF base(x, y);
-        const qreal light = sunlight(base);
-        QColor colour = mix(shadowGreen, sunGreen, light * 0.9 + rng.between(0, 0.25));
-        if (light > 0.7 && rng.unit() < 0.5)
-            colour = mix(colour, glowGreen, 0.65);
-        const qreal angle = rng.between(0, 360);
-        const qreal length = rng.between(34, 60);
-        const qreal width = rng.between(17, 27);
-        litLeaf(p, base, angle, length, width, colour);
+    for (std::size_t t = 0; t < tiles.size(); ++t) {
+        for (int i = 0; i < 36; ++i) {
+            Scatter& rng = rngs[t];
+            const qreal x = tiles[t].at.x() + rng.between(-15, kStartWidth + 15);
+            const qreal y = tiles[t].at.y() + rng.between(-15, kStartHeight + 15);
+            const QPointF base(x, y);
+            const qreal light = sunlight(base);
+            QColor colour = mix(shadowGreen, sunGreen, light * 0.9 + rng.between(0, 0.25));
+            if (light > 0.7 && rng.unit() < 0.5)
+                colour = mix(colour, glowGreen, 0.65);
+            const qreal angle = rng.between(0, 360);
+            const qreal length = rng.between(34, 60);
+            const qreal width = rng.between(17, 27);
+            litLeaf(p, base, angle, length, width, colour);
+        }
     }
 
     // Front leaves in the lower corners, large and in shade, which frame the
@@ -335,13 +352,15 @@ QColor hedgeGreen(qreal t) {
     return mix(ramp[i], ramp[i + 1], t - static_cast<qreal>(i));
 }
 
-void paintHedge(QPainter& p) {
-    Scatter rng(7771u);
+void paintHedge(QPainter& p, const QRectF& whole) {
+    // A window larger than the hedge's design gets more hedge: the design is
+    // one tile, and the tiles around it grow leaves of their own.
+    const std::vector<Tile> tiles = tilesOver(whole, kMenuWidth, kMenuHeight, 30);
 
     QLinearGradient depth(0, 0, 0, kMenuHeight);
     depth.setColorAt(0.0, QColor(0x18, 0x48, 0x1a));
     depth.setColorAt(1.0, QColor(0x0b, 0x2a, 0x0f));
-    p.fillRect(QRectF(0, 0, kMenuWidth, kMenuHeight), depth);
+    p.fillRect(whole, depth);
     p.setPen(Qt::NoPen);
 
     // The depths: leaves far inside the hedge, in shade. Their edges are dim
@@ -350,13 +369,16 @@ void paintHedge(QPainter& p) {
     {
         PainterScope depths(p);
         p.setRenderHint(QPainter::Antialiasing, false);
-        for (int i = 0; i < 200; ++i) {
-            const qreal x = rng.between(-10, kMenuWidth + 10);
-            const qreal y = rng.between(-10, kMenuHeight + 10);
-            p.setBrush(hedgeGreen(rng.between(0.08, 0.32)));
-            const qreal length = rng.between(17, 26);
-            const qreal angle = rng.between(0, 2 * kPi);
-            p.drawPolygon(placedLeaf(coarseLeaf(), QPointF(x, y), angle, length, length * 0.5));
+        for (const Tile& tile : tiles) {
+            Scatter rng(tile.seed(7771u));
+            for (int i = 0; i < 200; ++i) {
+                const qreal x = tile.at.x() + rng.between(-10, kMenuWidth + 10);
+                const qreal y = tile.at.y() + rng.between(-10, kMenuHeight + 10);
+                p.setBrush(hedgeGreen(rng.between(0.08, 0.32)));
+                const qreal length = rng.between(17, 26);
+                const qreal angle = rng.between(0, 2 * kPi);
+                p.drawPolygon(placedLeaf(coarseLeaf(), QPointF(x, y), angle, length, length * 0.5));
+            }
         }
     }
 
@@ -369,54 +391,61 @@ void paintHedge(QPainter& p) {
     constexpr int kRows = 8;
     const qreal cellW = kMenuWidth / kColumns;
     const qreal cellH = kMenuHeight / kRows;
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kColumns; ++col) {
-            const qreal x = (col + rng.between(0.1, 0.9)) * cellW;
-            const qreal y = (row + rng.between(0.1, 0.9)) * cellH;
-            const QPointF centre(x, y);
-            const qreal radius = rng.between(19, 26);
-            // Sprigs in the upper part of the hedge get a little more sun.
-            const qreal sun = 0.1 * (1.0 - centre.y() / kMenuHeight) + rng.between(-0.07, 0.07);
-            constexpr int kLeaves = 11;
-            struct Leaf {
-                QPointF base;
-                qreal angle;
-                qreal length;
-                qreal height;  // 0 deep in the sprig, 1 at its outermost
-            };
-            std::array<Leaf, kLeaves> leaves;
-            for (Leaf& leaf : leaves) {
-                const qreal a = rng.between(0, 2 * kPi);
-                const qreal d = std::sqrt(rng.unit()) * radius * 0.75;
-                leaf.base = centre + QPointF(std::cos(a), std::sin(a)) * d;
-                // Leaves point away from the heart of the sprig.
-                leaf.angle = a + rng.between(-0.55, 0.55);
-                leaf.length = rng.between(12, 19);
-                leaf.height = 1.0 - d / radius;
-            }
-            std::sort(leaves.begin(), leaves.end(),
-                      [](const Leaf& lhs, const Leaf& rhs) { return lhs.height < rhs.height; });
-            for (const Leaf& leaf : leaves) {
-                const QPointF dir(std::cos(leaf.angle), std::sin(leaf.angle));
-                const qreal facing = dir.x() * toLight.x() + dir.y() * toLight.y();
-                const qreal t = 0.2 + 0.62 * leaf.height + 0.14 * facing + sun + rng.between(-0.05, 0.05);
-                p.setBrush(hedgeGreen(t));
-                p.drawPolygon(placedLeaf(coarseLeaf(), leaf.base, leaf.angle, leaf.length, leaf.length * 0.52));
-                if (t > 0.55) {
-                    p.setPen(midrib);
-                    p.drawLine(leaf.base, leaf.base + dir * (leaf.length * 0.8));
-                    p.setPen(Qt::NoPen);
+    for (const Tile& tile : tiles) {
+        // The sprigs go on from where the depths' numbers left off.
+        Scatter rng(tile.seed(7771u));
+        for (int i = 0; i < 200 * 5; ++i)
+            rng.unit();
+        for (int row = 0; row < kRows; ++row) {
+            for (int col = 0; col < kColumns; ++col) {
+                const qreal x = tile.at.x() + (col + rng.between(0.1, 0.9)) * cellW;
+                const qreal y = tile.at.y() + (row + rng.between(0.1, 0.9)) * cellH;
+                const QPointF centre(x, y);
+                const qreal radius = rng.between(19, 26);
+                // Sprigs in the upper part of the hedge get a little more sun.
+                const qreal sun = 0.1 * std::clamp(1.0 - centre.y() / kMenuHeight, 0.0, 1.0) + rng.between(-0.07, 0.07);
+                constexpr int kLeaves = 11;
+                struct Leaf {
+                    QPointF base;
+                    qreal angle;
+                    qreal length;
+                    qreal height;  // 0 deep in the sprig, 1 at its outermost
+                };
+                std::array<Leaf, kLeaves> leaves;
+                for (Leaf& leaf : leaves) {
+                    const qreal a = rng.between(0, 2 * kPi);
+                    const qreal d = std::sqrt(rng.unit()) * radius * 0.75;
+                    leaf.base = centre + QPointF(std::cos(a), std::sin(a)) * d;
+                    // Leaves point away from the heart of the sprig.
+                    leaf.angle = a + rng.between(-0.55, 0.55);
+                    leaf.length = rng.between(12, 19);
+                    leaf.height = 1.0 - d / radius;
+                }
+                std::sort(leaves.begin(), leaves.end(),
+                          [](const Leaf& lhs, const Leaf& rhs) { return lhs.height < rhs.height; });
+                for (const Leaf& leaf : leaves) {
+                    const QPointF dir(std::cos(leaf.angle), std::sin(leaf.angle));
+                    const qreal facing = dir.x() * toLight.x() + dir.y() * toLight.y();
+                    const qreal t = 0.2 + 0.62 * leaf.height + 0.14 * facing + sun + rng.between(-0.05, 0.05);
+                    p.setBrush(hedgeGreen(t));
+                    p.drawPolygon(placedLeaf(coarseLeaf(), leaf.base, leaf.angle, leaf.length, leaf.length * 0.52));
+                    if (t > 0.55) {
+                        p.setPen(midrib);
+                        p.drawLine(leaf.base, leaf.base + dir * (leaf.length * 0.8));
+                        p.setPen(Qt::NoPen);
+                    }
                 }
             }
         }
     }
+
     // The sun from the upper left, and shade gathering at the foot.
     QLinearGradient light(0, 0, kMenuWidth * 0.4, kMenuHeight);
     light.setColorAt(0.0, QColor(255, 250, 200, 50));
     light.setColorAt(0.45, QColor(255, 250, 200, 0));
     light.setColorAt(0.75, QColor(0, 20, 0, 0));
     light.setColorAt(1.0, QColor(0, 20, 0, 80));
-    p.fillRect(QRectF(0, 0, kMenuWidth, kMenuHeight), light);
+    p.fillRect(whole, light);
 
     // The title stands just right of the purple leaf in the top left corner.
     outlinedTitle(p, kTitle, chineseFont(56), QRectF(82, 5, 240, 58), QColor(0xff, 0xf1, 0x76),
@@ -452,7 +481,7 @@ std::pair<int, float> noiseCell(float at, float size) {
     return {static_cast<int>(cell), t * t * (3 - 2 * t)};
 }
 
-std::vector<ThreadPosition> threadPositions(int count, float designPerPixel, std::uint32_t seed) {
+std::vector<ThreadPosition> threadPositions(int count, float start, float designPerPixel, std::uint32_t seed) {
     // Two sizes of blotch, set off from each other, so neither's lattice
     // shows through.
     constexpr float kBlotch = 38.0f;
@@ -460,7 +489,7 @@ std::vector<ThreadPosition> threadPositions(int count, float designPerPixel, std
     constexpr float kFineOffset = 7.3f;
     std::vector<ThreadPosition> out(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const float at = (static_cast<float>(i) + 0.5f) * designPerPixel;
+        const float at = start + (static_cast<float>(i) + 0.5f) * designPerPixel;
         const float threadF = at / kThread;
         const float thread = std::floor(threadF);
         const auto [cell, t] = noiseCell(at, kBlotch);
@@ -473,28 +502,41 @@ std::vector<ThreadPosition> threadPositions(int count, float designPerPixel, std
     return out;
 }
 
-void paintCloth(QPainter& p, QSizeF size) {
-    const QSize pixels = deviceSize(p, size);
+// The cloth over `whole`: the weave, its blotches and its grain are worked
+// out from the design position of each pixel, so a larger window gets more
+// of the same cloth, on every side of the layout alike.
+void paintCloth(QPainter& p, const QRectF& whole) {
+    const QSize pixels = deviceSize(p, whole);
     const int w = pixels.width();
     const int h = pixels.height();
 
     // Everything that depends on the column alone or the row alone is worked
     // out once, so the loop over the pixels only combines table entries.
-    const std::vector<ThreadPosition> columns =
-        threadPositions(w, static_cast<float>(size.width() / w), 29u);
-    const std::vector<ThreadPosition> rows = threadPositions(h, static_cast<float>(size.height() / h), 17u);
+    std::vector<ThreadPosition> columns = threadPositions(
+        w, static_cast<float>(whole.left()), static_cast<float>(whole.width() / w), 29u);
+    std::vector<ThreadPosition> rows =
+        threadPositions(h, static_cast<float>(whole.top()), static_cast<float>(whole.height() / h), 17u);
+    // The noise lattices are laid out from the first cell the cloth meets,
+    // which lies left of or above the layout on a larger window.
+    const int firstX = columns.front().noiseCell, firstY = rows.front().noiseCell;
+    const int firstFineX = columns.front().fineCell, firstFineY = rows.front().fineCell;
+    for (ThreadPosition& c : columns)
+        c.noiseCell -= firstX, c.fineCell -= firstFineX;
+    for (ThreadPosition& r : rows)
+        r.noiseCell -= firstY, r.fineCell -= firstFineY;
     const int cellsX = columns.back().noiseCell + 2;
     const int cellsY = rows.back().noiseCell + 2;
     std::vector<float> blotches(static_cast<std::size_t>(cellsX * cellsY));
     for (int y = 0; y < cellsY; ++y)
         for (int x = 0; x < cellsX; ++x)
-            blotches[static_cast<std::size_t>(y * cellsX + x)] = hashUnit(x, y, 5u) * 0.12f - 0.06f;
+            blotches[static_cast<std::size_t>(y * cellsX + x)] = hashUnit(x + firstX, y + firstY, 5u) * 0.12f - 0.06f;
     const int fineX = columns.back().fineCell + 2;
     const int fineY = rows.back().fineCell + 2;
     std::vector<float> fine(static_cast<std::size_t>(fineX * fineY));
     for (int y = 0; y < fineY; ++y)
         for (int x = 0; x < fineX; ++x)
-            fine[static_cast<std::size_t>(y * fineX + x)] = hashUnit(x, y, 11u) * 0.07f - 0.035f;
+            fine[static_cast<std::size_t>(y * fineX + x)] =
+                hashUnit(x + firstFineX, y + firstFineY, 11u) * 0.07f - 0.035f;
     std::array<float, 64 * 64> grain;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
@@ -504,7 +546,7 @@ void paintCloth(QPainter& p, QSizeF size) {
     // edges, where it dips under its neighbours.
     const auto roundness = [](float t) { return 0.55f + 0.45f * (1.0f - 4.0f * (t - 0.5f) * (t - 0.5f)); };
 
-    fillDeviceRows(p, size, [&](int y, QRgb* line) {
+    fillDeviceRows(p, whole, [&](int y, QRgb* line) {
         const ThreadPosition& row = rows[static_cast<std::size_t>(y)];
         const float* blotchRow = blotches.data() + row.noiseCell * cellsX;
         const float* fineRow = fine.data() + row.fineCell * fineX;
@@ -546,34 +588,33 @@ void paintCloth(QPainter& p, QSizeF size) {
         }
     });
 
-    // A gentle light from the top, so the cloth does not look flat.
-    QLinearGradient sheen(0, 0, 0, size.height());
+    // A gentle light from the top of the window, so the cloth does not look
+    // flat.
+    QLinearGradient sheen(0, whole.top(), 0, whole.bottom());
     sheen.setColorAt(0.0, QColor(255, 255, 255, 28));
     sheen.setColorAt(0.5, QColor(255, 255, 255, 0));
     sheen.setColorAt(1.0, QColor(0, 0, 40, 50));
-    p.fillRect(QRectF(QPointF(0, 0), size), sheen);
+    p.fillRect(whole, sheen);
 }
 
 }  // namespace
 
-void startBackground(QPainter& p, QSizeF size) {
+void startBackground(QPainter& p, QSizeF size, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    fitDesign(p, size, kStartWidth, kStartHeight);
-    paintStart(p);
+    paintStart(p, fitScene(p, size, kStartWidth, kStartHeight, whole));
 }
 
-void menuBackground(QPainter& p, QSizeF size) {
+void menuBackground(QPainter& p, QSizeF size, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    fitDesign(p, size, kMenuWidth, kMenuHeight);
-    paintHedge(p);
+    paintHedge(p, fitScene(p, size, kMenuWidth, kMenuHeight, whole));
 }
 
-void clothBackground(QPainter& p, QSizeF size) {
+void clothBackground(QPainter& p, QSizeF, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    paintCloth(p, size);
+    paintCloth(p, whole);
 }
 
 }  // namespace art::painters

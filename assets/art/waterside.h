@@ -5,13 +5,14 @@
 // pixels, filling (0, 0, size).
 
 #include <QPainter>
+#include <QRectF>
 #include <QSizeF>
 
 namespace art::painters {
 
-void openSea(QPainter& p, QSizeF size);
+void openSea(QPainter& p, QSizeF size, QRectF whole);
 void rowingBoat(QPainter& p, QSizeF size);
-void mountainLake(QPainter& p, QSizeF size);
+void mountainLake(QPainter& p, QSizeF size, QRectF whole);
 
 
 }  // namespace art::painters

@@ -25,18 +25,24 @@ constexpr qreal kFloorWidth = 638;
 constexpr qreal kFloorHeight = 432;
 
 // The ground under the needles, mottled: a coarse grid of greens stretched
-// smoothly over the whole picture.
-void ground(QPainter& p) {
+// smoothly over the whole picture, and over as many more cells of it as a
+// larger window needs.
+void ground(QPainter& p, const QRectF& whole) {
     constexpr int kCellsX = 40, kCellsY = 27;
-    QImage mottle(kCellsX, kCellsY, QImage::Format_RGB32);
-    for (int y = 0; y < kCellsY; ++y)
-        for (int x = 0; x < kCellsX; ++x) {
+    constexpr qreal kCellW = kFloorWidth / kCellsX, kCellH = kFloorHeight / kCellsY;
+    const int left = std::min(0, static_cast<int>(std::floor(whole.left() / kCellW)));
+    const int top = std::min(0, static_cast<int>(std::floor(whole.top() / kCellH)));
+    const int right = std::max(kCellsX, static_cast<int>(std::ceil(whole.right() / kCellW)));
+    const int bottom = std::max(kCellsY, static_cast<int>(std::ceil(whole.bottom() / kCellH)));
+    QImage mottle(right - left, bottom - top, QImage::Format_RGB32);
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
             const qreal n = hashUnit(x, y, 41);
-            mottle.setPixel(x, y, qRgb(int(0x14 + 0x16 * n), int(0x34 + 0x2c * n), int(0x12 + 0x0e * n)));
+            mottle.setPixel(x - left, y - top, qRgb(int(0x14 + 0x16 * n), int(0x34 + 0x2c * n), int(0x12 + 0x0e * n)));
         }
     PainterScope scope(p);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(0, 0, kFloorWidth, kFloorHeight), mottle);
+    p.drawImage(QRectF(left * kCellW, top * kCellH, (right - left) * kCellW, (bottom - top) * kCellH), mottle);
 }
 
 // The needles lie in layers, the deepest in shade and the uppermost catching
@@ -45,7 +51,7 @@ void ground(QPainter& p) {
 // one batch of hairlines, as many side by side as make a design pixel at the
 // picture's scale: hairlines are the one kind of stroke that thousands of
 // cost little; wide pens would cost several times more.
-void needles(QPainter& p) {
+void needles(QPainter& p, const QRectF& whole) {
     struct Layer {
         int pairs;
         QColor dark, light;
@@ -59,7 +65,12 @@ void needles(QPainter& p) {
     const qreal devicePerDesign = std::sqrt(std::abs(p.transform().determinant()));
     const int strands = std::max(1, static_cast<int>(std::lround(devicePerDesign)));
     const qreal strandGap = 1.0 / devicePerDesign;
-    Scatter rng(7);
+    // A window larger than the picture gets more of the carpet: the picture
+    // is one tile, and each tile around it scatters needles of its own.
+    const std::vector<Tile> tiles = tilesOver(whole, kFloorWidth, kFloorHeight, 30);
+    std::vector<Scatter> scatters;
+    for (const Tile& tile : tiles)
+        scatters.emplace_back(tile.seed(7));
     std::vector<QLineF> dry, sheaths;
     auto lay = [&](std::vector<QLineF>& into, QPointF from, QPointF to, int width) {
         const QLineF line(from, to);
@@ -69,15 +80,21 @@ void needles(QPainter& p) {
     };
     for (const Layer& layer : layers) {
         std::array<std::vector<QLineF>, kShades> shades;
-        for (int i = 0; i < layer.pairs; ++i) {
-            const QPointF base(rng.between(-20, kFloorWidth + 20), rng.between(-20, kFloorHeight + 20));
-            const qreal angle = rng.between(0, 2 * kPi);
-            const qreal spread = rng.between(0.04, 0.3);
-            const qreal length = rng.between(15, 30);
-            std::vector<QLineF>& batch = rng.unit() < 0.04 ? dry : shades[static_cast<std::size_t>(rng.unit() * kShades)];
-            for (const qreal a : {angle - spread / 2, angle + spread / 2})
-                lay(batch, base, base + QPointF(std::cos(a), std::sin(a)) * length * rng.between(0.85, 1.0), strands);
-            lay(sheaths, base, base - QPointF(std::cos(angle), std::sin(angle)) * 2.4, strands + 1);
+        for (std::size_t t = 0; t < tiles.size(); ++t) {
+            for (int i = 0; i < layer.pairs; ++i) {
+                Scatter& rng = scatters[t];
+                const QPointF base = tiles[t].at + QPointF(rng.between(-20, kFloorWidth + 20),
+                                                           rng.between(-20, kFloorHeight + 20));
+                const qreal angle = rng.between(0, 2 * kPi);
+                const qreal spread = rng.between(0.04, 0.3);
+                const qreal length = rng.between(15, 30);
+                std::vector<QLineF>& batch =
+                    rng.unit() < 0.04 ? dry : shades[static_cast<std::size_t>(rng.unit() * kShades)];
+                for (const qreal a : {angle - spread / 2, angle + spread / 2})
+                    lay(batch, base, base + QPointF(std::cos(a), std::sin(a)) * length * rng.between(0.85, 1.0),
+                        strands);
+                lay(sheaths, base, base - QPointF(std::cos(angle), std::sin(angle)) * 2.4, strands + 1);
+            }
         }
         for (int shade = 0; shade < kShades; ++shade) {
             const qreal t = (shade + 0.5) / kShades;
@@ -97,7 +114,7 @@ void needles(QPainter& p) {
 
 // Shade over the top and the bottom of the carpet, where the words stand;
 // the light is brightest a little above the middle.
-void shade(QPainter& p) {
+void shade(QPainter& p, const QRectF& whole) {
     QLinearGradient g(0, 0, 0, kFloorHeight);
     g.setColorAt(0.0, QColor(0, 0, 0, 165));
     g.setColorAt(0.04, QColor(0, 0, 0, 150));
@@ -105,7 +122,7 @@ void shade(QPainter& p) {
     g.setColorAt(0.66, QColor(0, 0, 0, 0));
     g.setColorAt(0.86, QColor(0, 0, 0, 150));
     g.setColorAt(1.0, QColor(0, 0, 0, 170));
-    p.fillRect(QRectF(0, 0, kFloorWidth, kFloorHeight), g);
+    p.fillRect(whole, g);
 }
 
 // A soft shadow on the ground under a mushroom.
@@ -229,13 +246,13 @@ void paintWhiteMushroom(QPainter& p) {
 
 }  // namespace
 
-void pineNeedles(QPainter& p, QSizeF size) {
+void pineNeedles(QPainter& p, QSizeF size, QRectF whole) {
     PainterScope scope(p);
     smooth(p);
-    fitDesign(p, size, kFloorWidth, kFloorHeight);
-    ground(p);
-    needles(p);
-    shade(p);
+    whole = fitScene(p, size, kFloorWidth, kFloorHeight, whole);
+    ground(p, whole);
+    needles(p, whole);
+    shade(p, whole);
 }
 
 void blackMushroom(QPainter& p, QSizeF size) {

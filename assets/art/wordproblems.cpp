@@ -12,7 +12,7 @@ namespace {
 using namespace painters;
 
 constexpr std::array kWordProblemArtworks{
-    Artwork{"sum.paper", 640, 480, greyPaper},
+    Artwork{"sum.paper", 640, 480, nullptr, greyPaper},
     Artwork{"sum.flower", 60, 63, yellowLily},
     Artwork{"lack.flower", 50, 60, sunflower},
     Artwork{"lack.violet", 50, 51, violet},
@@ -22,11 +22,11 @@ constexpr std::array kWordProblemArtworks{
     Artwork{"book.spines", 32, 32, bookSpines},
     Artwork{"book.spines2", 32, 32, bookSpinesReordered},
     Artwork{"book.bag", 70, 82, schoolBag},
-    Artwork{"boat.sea", 600, 398, openSea},
+    Artwork{"boat.sea", 600, 398, nullptr, openSea},
     Artwork{"boat.rowing", 90, 54, rowingBoat},
     // The same boat further off, two thirds of its size.
     Artwork{"boat.far", 60, 36, rowingBoat},
-    Artwork{"count3.lake", 640, 480, mountainLake},
+    Artwork{"count3.lake", 640, 480, nullptr, mountainLake},
     Artwork{"count3.duck", 50, 25, toyDuck},
 };
 

@@ -169,31 +169,51 @@ TEST(ScreenFit, ZoomKeysChangeTheProgramsScaleAndCtrl0FitsAgain) {
 
 namespace {
 
-// A scene whose outermost rows and columns each have a colour of their own.
-void edgedScene(QPainter& p, QSizeF size) {
+// A scene that paints the window's whole rectangle in its own colours: white
+// on its own design rectangle, a colour of its own on each side of it, so a
+// test sees which part of the scene lands where.
+void sidedScene(QPainter& p, QSizeF size, QRectF whole) {
+    p.fillRect(whole, Qt::yellow);
+    p.fillRect(QRectF(whole.left(), 0, -whole.left(), size.height()), Qt::red);
+    p.fillRect(QRectF(size.width(), 0, whole.right() - size.width(), size.height()), Qt::blue);
+    p.fillRect(QRectF(0, whole.top(), size.width(), -whole.top()), Qt::green);
     p.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
-    p.fillRect(QRectF(0, 0, 4, size.height()), Qt::red);
-    p.fillRect(QRectF(size.width() - 4, 0, 4, size.height()), Qt::blue);
-    p.fillRect(QRectF(4, 0, size.width() - 8, 4), Qt::green);
 }
-constexpr pictures::Artwork kEdgedArt[] = {{"test.edged", 100, 100, edgedScene}};
-constexpr FormRow kEdgedForm{"edged", "边", 1500, 1500, 0x00000000, "test.edged"};
+// A picture that is no scene: it paints its own rectangle alone.
+void plainPicture(QPainter& p, QSizeF size) { p.fillRect(QRectF(QPointF(0, 0), size), Qt::white); }
+constexpr pictures::Artwork kSidedArt[] = {{"test.sided", 100, 100, nullptr, sidedScene},
+                                           {"test.plain", 100, 100, plainPicture}};
+constexpr FormRow kSidedForm{"sided", "边", 1500, 1500, 0x00000000, "test.sided"};
+constexpr FormRow kPlainForm{"plain", "边", 1500, 1500, 0x00000000, "test.plain"};
 
 }  // namespace
 
-TEST(ScreenFit, MarginsGoOnWithTheEdgeOfTheBackgroundPicture) {
+// A window larger than its layout is covered by its scene, painted for the
+// window's own size with the layout's part centred; a picture that is no
+// scene leaves the margins in the window's back colour.
+TEST(ScreenFit, MarginsShowMoreOfTheSceneOrTheBackColour) {
     Harness h;
-    pictures::install(kEdgedArt);
-    Form form(kEdgedForm, {});
-    form.resize(400, 200);  // the scene is 200 pixels square, from x = 100
-    const QImage wide = form.grab().toImage();
-    EXPECT_EQ(wide.pixelColor(97, 100), QColor(Qt::red));
-    EXPECT_EQ(wide.pixelColor(303, 100), QColor(Qt::blue));
-    EXPECT_EQ(wide.pixelColor(10, 100), QColor(Qt::red));  // never the black back colour
-    form.resize(200, 400);  // from y = 100
-    const QImage tall = form.grab().toImage();
-    EXPECT_EQ(tall.pixelColor(100, 97), QColor(Qt::green));
-    EXPECT_EQ(tall.pixelColor(100, 303), QColor(Qt::white));
-    EXPECT_EQ(tall.pixelColor(100, 10), QColor(Qt::green));
-    EXPECT_EQ(tall.pixelColor(100, 395), QColor(Qt::white));
+    pictures::install(kSidedArt);
+    Form sided(kSidedForm, {});
+    sided.resize(400, 200);  // the layout is 200 pixels square, from x = 100
+    const QImage wide = sided.grab().toImage();
+    EXPECT_EQ(wide.pixelColor(2, 100), QColor(Qt::red));
+    EXPECT_EQ(wide.pixelColor(98, 100), QColor(Qt::red));
+    EXPECT_EQ(wide.pixelColor(102, 100), QColor(Qt::white));
+    EXPECT_EQ(wide.pixelColor(297, 100), QColor(Qt::white));
+    EXPECT_EQ(wide.pixelColor(302, 100), QColor(Qt::blue));
+    EXPECT_EQ(wide.pixelColor(397, 100), QColor(Qt::blue));
+    sided.resize(200, 400);  // from y = 100
+    const QImage tall = sided.grab().toImage();
+    EXPECT_EQ(tall.pixelColor(100, 2), QColor(Qt::green));
+    EXPECT_EQ(tall.pixelColor(100, 98), QColor(Qt::green));
+    EXPECT_EQ(tall.pixelColor(100, 102), QColor(Qt::white));
+    EXPECT_EQ(tall.pixelColor(100, 397), QColor(Qt::yellow));
+
+    Form plain(kPlainForm, {});
+    plain.resize(400, 200);
+    const QImage back = plain.grab().toImage();
+    EXPECT_EQ(back.pixelColor(2, 100), QColor(Qt::black));
+    EXPECT_EQ(back.pixelColor(150, 100), QColor(Qt::white));
+    EXPECT_EQ(back.pixelColor(397, 100), QColor(Qt::black));
 }
