@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <functional>
 
-#include "comparing/cardquestion.h"
+#include "questions/cardquestion.h"
 #include "exercise/exercise.h"
 #include "exercise/reading.h"
 #include "harness.h"
