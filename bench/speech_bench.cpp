@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     addAllWindows(forms);
     for (const WindowRow& e : exercises()) {
         Form* form = forms.show(e.name);
-        const QString sentence = form->control("speaker")->property("sentence").toString();
+        // The text the engine is handed for the window's question.
+        const QString sentence = form->control("speaker")->property("reading").toString();
         forms.hide(e.name);
         benchmark::RegisterBenchmark(("FirstSample/" + std::string(e.name)).c_str(),
                                      [sentence, withSink](benchmark::State& state) {
