@@ -34,7 +34,9 @@ double differing(const QImage& a, const QImage& b, int tolerance) {
 // it with the control hidden.
 std::pair<QImage, QImage> shownAndUnder(Form* form, const QString& control) {
     QWidget* w = form->control(control);
-    const QRect at = w->geometry();
+    // The leaves' rectangle reaches past the window's edge; what shows of it
+    // is the part inside.
+    const QRect at = w->geometry().intersected(form->rect());
     const QImage shown = form->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
     w->hide();
     const QImage under = form->grab(at).toImage().convertToFormat(QImage::Format_RGB32);
@@ -68,11 +70,14 @@ TEST(StartScreen, AnimationsArePaintedAtTheWindowsScale) {
         ASSERT_TRUE(animation->isPlaying());
         animation->movie()->setPaused(true);
         const int frame = animation->movie()->currentFrameNumber();
-        auto [shown, expected] = shownAndUnder(first, control);
+        const auto [shown, under] = shownAndUnder(first, control);
         // The frame as its painter draws it at the window's scale.
+        QImage expected = under;
         QPainter p(&expected);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF box = boxIn(expected.size(), QSizeF(painter->size));
+        const QRect whole = first->control(control)->geometry();
+        const QRect inside = whole.intersected(first->rect());
+        const QRectF box = boxIn(whole.size(), QSizeF(painter->size)).translated(whole.topLeft() - inside.topLeft());
         p.translate(box.topLeft());
         p.scale(kScale, kScale);
         painter->paint(p, frame);
