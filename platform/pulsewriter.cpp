@@ -11,7 +11,7 @@ namespace {
 // The few parts of the sound server's simple client interface the writer
 // uses, as its library exports them (libpulse-simple.so.0; their layout has
 // not changed since the library's first release).
-struct SampleSpec {
+struct SampleLayout {
     int format;
     std::uint32_t rate;
     std::uint8_t channels;
@@ -23,7 +23,7 @@ constexpr int kPlayback = 1;
 constexpr int kU8 = 0, kS16LE = 3, kFloat32LE = 5, kS32LE = 7;
 
 struct Library {
-    void* (*simpleNew)(const char*, const char*, int, const char*, const char*, const SampleSpec*, const void*,
+    void* (*simpleNew)(const char*, const char*, int, const char*, const char*, const SampleLayout*, const void*,
                        const BufferAttr*, int*) = nullptr;
     int (*simpleWrite)(void*, const void*, std::size_t, int*) = nullptr;
     int (*simpleFlush)(void*, int*) = nullptr;
@@ -91,17 +91,17 @@ void PulseWriter::run() {
         reportSoundFailure(QStringLiteral("the sound server's client library (libpulse-simple.so.0) is missing"));
         return;
     }
-    SampleSpec spec{kS16LE, std::uint32_t(m_format.rate), std::uint8_t(m_format.channels)};
+    SampleLayout layout{kS16LE, std::uint32_t(m_format.rate), std::uint8_t(m_format.channels)};
     switch (m_format.bitsPerSample) {
-    case 8: spec.format = kU8; break;
-    case 16: spec.format = kS16LE; break;
-    default: spec.format = m_format.isFloat ? kFloat32LE : kS32LE; break;
+    case 8: layout.format = kU8; break;
+    case 16: layout.format = kS16LE; break;
+    default: layout.format = m_format.isFloat ? kFloat32LE : kS32LE; break;
     }
     const int bytesPerMs = m_format.rate * m_format.channels * m_format.bitsPerSample / 8 / 1000;
     const std::uint32_t none = std::uint32_t(-1);
     const BufferAttr attr{none, std::uint32_t(bytesPerMs * m_bufferMs), none, none, none};
     int error = 0;
-    void* stream = lib.simpleNew(nullptr, "suanyuan", kPlayback, nullptr, "suanyuan", &spec, nullptr, &attr, &error);
+    void* stream = lib.simpleNew(nullptr, "suanyuan", kPlayback, nullptr, "suanyuan", &layout, nullptr, &attr, &error);
     if (!stream) {
         reportSoundFailure(QStringLiteral("the sound server could not be reached: %1")
                                .arg(QString::fromLocal8Bit(lib.strerror(error))));
@@ -128,7 +128,7 @@ void PulseWriter::run() {
             if (silence <= 0)
                 break;
             const qsizetype n = std::min(silence, piece);
-            next = QByteArray(n, spec.format == kU8 ? char(0x80) : char(0));
+            next = QByteArray(n, layout.format == kU8 ? char(0x80) : char(0));
             silence -= n;
         }
         if (lib.simpleWrite(stream, next.constData(), std::size_t(next.size()), &error) < 0) {

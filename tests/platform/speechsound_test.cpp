@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <cstdio>
+#include <string>
 
 #include "questions/programfiles.h"
 #include "harness.h"
@@ -20,6 +21,17 @@
 #include "shell/xserver.h"
 
 namespace {
+
+// What the machine lacks for speaking through a real sound server, in words;
+// empty when it has everything.
+std::string whatSpeakingNeeds() {
+    if (const char* tool = pulse::missingTool())
+        return std::string(tool) + " is not installed; this test needs a PulseAudio server and its tools "
+                                   "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
+    if (const QString missing = speech::missingData(); !missing.isEmpty())
+        return missing.toStdString() + " (apt-get install espeak-ng-data, as ./run.sh does)";
+    return {};
+}
 
 constexpr double kLoud = 400;  // RMS of a 10 ms stretch that is not silence
 
@@ -66,11 +78,8 @@ double chimeMatch(const std::vector<qint16>& rec, const std::vector<qint16>& chi
 }  // namespace
 
 TEST(RealSound, ReadingAloudIsHeardAndWaitsForTheChime) {
-    if (const char* tool = pulse::missingTool())
-        GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
-                     << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
-    if (const QString missing = speech::missingData(); !missing.isEmpty())
-        GTEST_SKIP() << missing.toStdString() << " (apt-get install espeak-ng-data, as ./run.sh does)";
+    if (const std::string missing = whatSpeakingNeeds(); !missing.empty())
+        GTEST_SKIP() << missing;
     const std::vector<qint16> chime = chimeSamples();
     ASSERT_FALSE(chime.empty());
 
@@ -153,11 +162,8 @@ TEST(RealSound, ReadingAloudIsHeardAndWaitsForTheChime) {
 // next press of the speaker is heard on the new server, and so is the next
 // chime. Nothing hangs while it is away, and no box is shown.
 TEST(RealSound, ARestartedSoundServerIsUsedAgain) {
-    if (const char* tool = pulse::missingTool())
-        GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
-                     << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
-    if (const QString missing = speech::missingData(); !missing.isEmpty())
-        GTEST_SKIP() << missing.toStdString() << " (apt-get install espeak-ng-data, as ./run.sh does)";
+    if (const std::string missing = whatSpeakingNeeds(); !missing.empty())
+        GTEST_SKIP() << missing;
     const std::vector<qint16> chime = chimeSamples();
     ASSERT_FALSE(chime.empty());
 
@@ -231,11 +237,8 @@ TEST(RealSound, ARestartedSoundServerIsUsedAgain) {
 // (whose tests run the sanitized program beside them), no report of the
 // sanitizers: everything it made for speaking is gone before it ends.
 TEST(RealSound, TheProgramThatHasReadAloudEndsCleanly) {
-    if (const char* tool = pulse::missingTool())
-        GTEST_SKIP() << tool << " is not installed; this test needs a PulseAudio server and its tools "
-                     << "(apt-get install pulseaudio pulseaudio-utils, as ./run.sh does)";
-    if (const QString missing = speech::missingData(); !missing.isEmpty())
-        GTEST_SKIP() << missing.toStdString() << " (apt-get install espeak-ng-data, as ./run.sh does)";
+    if (const std::string missing = whatSpeakingNeeds(); !missing.empty())
+        GTEST_SKIP() << missing;
     for (const char* tool : {"Xvfb", "xdotool"})
         if (QStandardPaths::findExecutable(tool).isEmpty())
             GTEST_SKIP() << tool << " is not installed; this test needs an X server and a way to click on it "
